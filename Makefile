@@ -1,0 +1,34 @@
+# Thin wrapper over CMake. Every target sets up what it needs first.
+BUILD ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: setup build run demo test bench fuzz clean
+
+setup:
+	@scripts/install-deps.sh
+
+build: setup
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)
+
+run: build
+	@$(BUILD)/quillmar
+
+demo: build
+	@$(BUILD)/noframedemo
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
+
+bench: setup
+	@scripts/install-deps.sh --bench
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)
+	@if [ -x bench/run.sh ]; then bench/run.sh $(BUILD); else echo "no benchmarks yet"; fi
+
+fuzz: setup
+	@scripts/install-deps.sh --fuzz
+	@if [ -x fuzz/run.sh ]; then fuzz/run.sh; else echo "no fuzz targets yet"; fi
+
+clean:
+	rm -rf $(BUILD)

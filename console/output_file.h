@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/file_system.h"
+
+namespace console {
+
+// The one output channel (#1): closed, or open on one named file for writing. Bytes are
+// written exactly as given; writeLine ends the line with CR LF. Text is buffered, and
+// writeOut() puts it on disk; the console calls it before every wait for the user, so what
+// the user has done is in the file whenever the program waits and a hang-up loses nothing.
+class OutputFile {
+ public:
+  explicit OutputFile(FileSystem& fileSystem = realFileSystem()) : fs_(fileSystem) {}
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  bool isOpen() const { return fd_ >= 0; }
+  const std::string& name() const { return name_; }
+
+  // Creates or empties the file. Fails when the channel is open, the name is empty, or the
+  // file system refuses the file.
+  void open(const std::string& name);
+  // Fails when the channel is closed, before any byte is taken.
+  void writeText(std::string_view text);
+  void writeLine(std::string_view text);
+  // Puts every buffered byte on disk; a refused write fails and keeps the channel open.
+  void writeOut();
+  // Writes out and closes; does nothing when closed. The channel is closed even when the
+  // last write-out is refused, which then fails.
+  void close();
+  // Closes while the program ends: a refusal now has nowhere to go and is dropped.
+  void closeQuietly() noexcept;
+
+ private:
+  void requireOpen() const;
+
+  FileSystem& fs_;
+  int fd_ = -1;
+  std::string name_;
+  std::string buffer_;
+};
+
+}  // namespace console

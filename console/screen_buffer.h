@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// One character cell of the 80 x 25 text screen: a character and a PC attribute byte.
+struct Cell {
+  char32_t ch = U' ';
+  std::uint8_t attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+// The PC attribute byte of a text colour (0 to 31) on a background (0 to 15): background
+// modulo 8 times 16, text colour modulo 16, and 128 for the blinking text colours 16 to 31.
+constexpr std::uint8_t pcAttribute(int text, int background) {
+  return static_cast<std::uint8_t>((background % 8) * 16 + text % 16 + (text >= 16 ? 128 : 0));
+}
+
+// The screen model: 25 rows of 80 cells, the cursor, the current colours and the display mode.
+// It holds every rule of printing: text wraps before the character that would stand past
+// column 80, ending a line on row 24 or 25 scrolls rows 1 to 24, and row 25 never scrolls.
+// It does no I/O; a terminal copies it out.
+class ScreenBuffer {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kColumns = 80;
+  static constexpr int kTextRows = 24;
+
+  ScreenBuffer();
+
+  // Rows and columns count from 1, as everywhere on this screen.
+  const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+  Cell& cell(int row, int column) { return cells_[index(row, column)]; }
+
+  int cursorRow() const { return cursorRow_; }
+  // May be 81: the cursor stands behind a character written in column 80.
+  int cursorColumn() const { return cursorColumn_; }
+  bool cursorVisible() const { return cursorVisible_; }
+  void setCursorVisible(bool visible) { cursorVisible_ = visible; }
+
+  int textColor() const { return textColor_; }
+  int backColor() const { return backColor_; }
+  std::uint8_t attribute() const { return pcAttribute(textColor_, backColor_); }
+  int displayMode() const { return displayMode_; }
+
+  // Counts the scrolls of the text area, so that an editor can follow text that moved up.
+  std::uint64_t scrollCount() const { return scrollCount_; }
+
+  void setColors(int text, int background);
+  void moveCursor(int row, int column);
+  void putChar(char32_t ch);
+  void putText(std::string_view utf8);
+  void endLine();
+  void scrollTextArea();
+  // Blanks rows 1 to 24 in the current colours and homes the cursor; row 25 keeps its cells.
+  void clearTextArea();
+  // Blanks all 25 rows, homes the cursor and records the mode.
+  void switchMode(int mode, int text, int background);
+
+  // The characters of one row as UTF-8, all 80 of them.
+  std::string rowText(int row) const;
+  // Every row joined by newlines, for failure messages.
+  std::string dump() const;
+
+  bool operator==(const ScreenBuffer&) const = default;
+
+ private:
+  static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+  void blankRow(int row);
+
+  std::array<Cell, kRows * kColumns> cells_;
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+  bool cursorVisible_ = false;
+  int textColor_ = 7;
+  int backColor_ = 0;
+  int displayMode_ = 0;
+  std::uint64_t scrollCount_ = 0;
+};
+
+// Decodes UTF-8 into code points; a byte that is no valid UTF-8 stands for itself.
+std::u32string decodeUtf8(std::string_view utf8);
+std::string encodeUtf8(char32_t ch);
+std::string encodeUtf8(std::u32string_view text);
+
+}  // namespace console

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "console/system_failure.h"
+#include "console/terminal.h"
+
+namespace console {
+
+// Thrown when a scripted terminal has no key left for a wait: the run ends there.
+struct ScriptEnded : ProgramEnd {
+  static constexpr int kStatus = -1;
+  ScriptEnded() : ProgramEnd{kStatus} {}
+};
+
+// A terminal that plays a list of keys, for running whole programs in-process. At every
+// wait for a key it can keep a copy of the screen model, so tests can look at any wait.
+class ScriptedTerminal : public Terminal {
+ public:
+  // Queues each character of the UTF-8 text as a key.
+  ScriptedTerminal& type(std::string_view text);
+  // Queues the text, then Enter.
+  ScriptedTerminal& line(std::string_view text);
+  ScriptedTerminal& key(Key key);
+
+  void setHasColors(bool hasColors) { hasColors_ = hasColors; }
+  void setRecordWaits(bool record) { recordWaits_ = record; }
+  // Called at every wait with the screen as shown and the number of the wait, from 0.
+  void setOnWait(std::function<void(const ScreenBuffer&, std::size_t)> onWait) {
+    onWait_ = std::move(onWait);
+  }
+
+  const std::vector<ScreenBuffer>& waits() const { return waits_; }
+  const ScreenBuffer& shown() const { return shown_; }
+  std::size_t keysLeft() const { return keys_.size(); }
+  int beeps() const { return beeps_; }
+
+  void show(const ScreenBuffer& screen) override { shown_ = screen; }
+  Key readKey() override;
+  std::optional<Key> pollKey(int timeoutMs) override;
+  void beep() override { ++beeps_; }
+  bool hasColors() const override { return hasColors_; }
+
+ private:
+  std::deque<Key> keys_;
+  ScreenBuffer shown_;
+  std::vector<ScreenBuffer> waits_;
+  std::function<void(const ScreenBuffer&, std::size_t)> onWait_;
+  std::size_t waitCount_ = 0;
+  bool hasColors_ = true;
+  bool recordWaits_ = true;
+  int beeps_ = 0;
+};
+
+}  // namespace console

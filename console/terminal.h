@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "console/key.h"
+#include "console/screen_buffer.h"
+
+namespace console {
+
+// What stands between the screen model and a real terminal: it shows the model, reads keys
+// and beeps. The programs use the curses terminal; tests use a scripted one.
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Makes the terminal show the model, cursor included.
+  virtual void show(const ScreenBuffer& screen) = 0;
+  // Waits for the next key. The model shown is the one of the last show().
+  virtual Key readKey() = 0;
+  // A key that is already waiting, or one that arrives within timeoutMs; none otherwise.
+  virtual std::optional<Key> pollKey(int timeoutMs) = 0;
+  virtual void beep() = 0;
+  // Whether the terminal can show the 16 colours; without them there is no mode 12.
+  virtual bool hasColors() const = 0;
+  // A descriptor that becomes readable when a key may be waiting, for a poll loop that also
+  // serves other descriptors; -1 when keys come from elsewhere.
+  virtual int inputDescriptor() const { return -1; }
+};
+
+}  // namespace console

@@ -1,0 +1,20 @@
+#include "frontend/error_panel.h"
+
+#include "console/system_failure.h"
+#include "frontend/panels.h"
+
+namespace frontend {
+
+void errorPanel(console::Console& console) {
+  try {
+    if (console.screen().displayMode() == 12) console.setDisplayMode(0);
+    console::drawPanel(console, errorPanelBox());
+    console::drawOkButton(console, kErrorOk);
+    console.waitKey();
+  } catch (const console::SystemFailure&) {
+    // The panel is the last thing shown; a second failure only ends the program sooner.
+  }
+  console.endProgram(kFailureStatus);
+}
+
+}  // namespace frontend

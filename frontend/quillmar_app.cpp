@@ -1,0 +1,44 @@
+#include "frontend/quillmar_app.h"
+
+#include "console/console.h"
+#include "console/system_failure.h"
+#include "frontend/error_panel.h"
+#include "frontend/main_menu.h"
+#include "frontend/start_up.h"
+
+namespace frontend {
+namespace {
+
+Screen runScreen(Screen screen, console::Console& console) {
+  switch (screen) {
+    case Screen::MainMenu:
+      return mainMenu(console);
+    case Screen::Builder:
+    case Screen::Tutorials:
+    case Screen::DosWindow:
+      break;
+  }
+  return Screen::MainMenu;
+}
+
+}  // namespace
+
+int runQuillmar(console::Terminal& terminal, console::OutputFile& file,
+                console::CommandRunner* runner) {
+  console::Console console(terminal, file);
+  console.setCommandRunner(runner);
+  try {
+    try {
+      startUp(console);
+      for (Screen screen = Screen::MainMenu;;) screen = runScreen(screen, console);
+    } catch (const console::SystemFailure&) {
+      errorPanel(console);
+    }
+  } catch (const console::ProgramEnd& end) {
+    file.closeQuietly();
+    terminal.show(console.screen());
+    return end.status;
+  }
+}
+
+}  // namespace frontend
