@@ -1,5 +1,7 @@
 #include "frontend/quillmar_app.h"
 
+#include "builder/builder_state.h"
+#include "builder/command_prompt.h"
 #include "console/console.h"
 #include "console/system_failure.h"
 #include "frontend/error_panel.h"
@@ -9,11 +11,13 @@
 namespace frontend {
 namespace {
 
-Screen runScreen(Screen screen, console::Console& console) {
+Screen runScreen(Screen screen, console::Console& console, builder::BuilderState& state) {
   switch (screen) {
     case Screen::MainMenu:
       return mainMenu(console);
     case Screen::Builder:
+      builder::runBuilder(console, state);
+      break;
     case Screen::Tutorials:
     case Screen::DosWindow:
       break;
@@ -27,10 +31,11 @@ int runQuillmar(console::Terminal& terminal, console::OutputFile& file,
                 console::CommandRunner* runner) {
   console::Console console(terminal, file);
   console.setCommandRunner(runner);
+  builder::BuilderState state;
   try {
     try {
       startUp(console);
-      for (Screen screen = Screen::MainMenu;;) screen = runScreen(screen, console);
+      for (Screen screen = Screen::MainMenu;;) screen = runScreen(screen, console, state);
     } catch (const console::SystemFailure&) {
       errorPanel(console);
     }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "builder/builder_state.h"
+#include "console/console.h"
+
+namespace builder {
+
+// The code builder: clears the screen, shows the banner and runs the command prompt from the
+// before start module on. Returns when a command leaves for the main menu.
+void runBuilder(console::Console& console, BuilderState& state);
+
+}  // namespace builder

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "console/output_file.h"
+
+namespace builder {
+
+// A number as written lines spell it: "-" or a blank, the value rounded to seven significant
+// digits (ties away from zero) in its shortest form, then one blank. 5 is " 5 ".
+std::string basicNumberText(float value);
+
+// Passes of a counted repetition up to the real limit: the largest whole number not above
+// it, 0 below 1. Capped at 2^24, beyond which a single cannot count in steps of one.
+std::uint32_t passCount(float limit);
+
+inline constexpr std::uint32_t kPassCountCap = 16777216;
+inline constexpr std::string_view dq = "\"";
+
+// Shorthands for the pieces of a written line.
+inline std::string N(float value) { return basicNumberText(value); }
+// k times the piece, k = passCount(count).
+std::string repeated(std::string_view piece, float count);
+
+// Writes statements into the output file: pieces joined with nothing between them, the line
+// ended with CR LF. Nothing is escaped or checked.
+class LineWriter {
+ public:
+  explicit LineWriter(console::OutputFile& file) : file_(file) {}
+  void line(std::initializer_list<std::string_view> pieces);
+
+ private:
+  console::OutputFile& file_;
+};
+
+}  // namespace builder
