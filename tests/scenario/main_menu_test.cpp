@@ -79,7 +79,7 @@ TEST(MainMenu, PanelFieldAndButtonMatchTheirTables) {
   for (int column = 32; column <= 34; ++column) expectCell(asking, 18, column, U' ', 15, 0);
   expectCell(asking, 18, 35, U' ', 0, 7);
   EXPECT_EQ(asking.cursorRow(), 18);
-  EXPECT_EQ(asking.cursorColumn(), 31);
+  EXPECT_EQ(asking.cursorColumn(), 32);
   EXPECT_TRUE(asking.cursorVisible());
   expectCell(asking, 18, 30, U'>', 15, 0);
   expectCell(asking, 18, 31, U'4', 15, 0);
