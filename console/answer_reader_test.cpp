@@ -12,16 +12,11 @@ TEST(ReadTextAnswer, TakesOneItem) {
     const char* line;
     std::optional<std::string> answer;
   } cases[] = {
-      {"  list#  ", "list#"},
-      {"", ""},
-      {"a,b", std::nullopt},
-      {"1,", std::nullopt},
-      {"\"a,b\"", "a,b"},
-      {"  \" padded \"  ", " padded "},
-      {"\"open", "open"},
-      {"\"a\" b", std::nullopt},
-      {"\"a\",b", std::nullopt},
-      {"say \"hi\"", "say \"hi\""},
+      {"  list#  ", "list#"},    {"", ""},
+      {"a,b", std::nullopt},     {"1,", std::nullopt},
+      {"\"a,b\"", "a,b"},        {"  \" padded \"  ", " padded "},
+      {"\"open", "open"},        {"\"a\" b", std::nullopt},
+      {"\"a\",b", std::nullopt}, {"say \"hi\"", "say \"hi\""},
   };
   for (const Case& c : cases) EXPECT_EQ(readTextAnswer(c.line), c.answer) << c.line;
 }
@@ -31,10 +26,9 @@ TEST(ReadNumberAnswer, AcceptsTheNumberForms) {
     const char* line;
     float value;
   } cases[] = {
-      {"", 0},        {"  ", 0},       {"5", 5},         {" -3 ", -3},    {"2.5", 2.5f},
-      {".5", 0.5f},   {"+7", 7},       {"1E3", 1000},    {"1.5d2", 150},  {"2e-1", 0.2f},
-      {"&H1F", 31},   {"&hff", 255},   {"&O17", 15},     {"&17", 15},     {"15.5", 15.5f},
-      {"0.1", 0.1f},
+      {"", 0},      {"  ", 0},     {"5", 5},        {" -3 ", -3},   {"2.5", 2.5f}, {".5", 0.5f},
+      {"+7", 7},    {"1E3", 1000}, {"1.5d2", 150},  {"2e-1", 0.2f}, {"&H1F", 31},  {"&hff", 255},
+      {"&O17", 15}, {"&17", 15},   {"15.5", 15.5f}, {"0.1", 0.1f},
   };
   for (const Case& c : cases) {
     NumberAnswer answer = readNumberAnswer(c.line);

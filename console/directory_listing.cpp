@@ -61,7 +61,8 @@ std::vector<std::string> directoryListing() {
   lines.push_back(line);
   struct statvfs fs {};
   unsigned long long freeBytes = 0;
-  if (statvfs(".", &fs) == 0) freeBytes = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+  if (statvfs(".", &fs) == 0)
+    freeBytes = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
   lines.push_back(" " + std::to_string(freeBytes) + " Bytes free");
   return lines;
 }

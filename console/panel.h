@@ -15,13 +15,13 @@ struct Colors {
 // A boxed dialog: a title row, body rows and a rule row, each row after the title with one
 // black shadow cell on its right, and a black shadow row under the box one column right.
 struct Panel {
-  bool desktop = false;           // first clears the screen in 15 on 9 and prints the caption
-  std::string_view caption;       // on row 1, desktop panels only
-  int top = 1, left = 1;          // where the title row starts
+  bool desktop = false;      // first clears the screen in 15 on 9 and prints the caption
+  std::string_view caption;  // on row 1, desktop panels only
+  int top = 1, left = 1;     // where the title row starts
   Colors titleColors{15, 4};
   Colors bodyColors{0, 7};
   std::vector<std::string_view> rows;  // title row, body rows, rule row; all of one width
-  int shadowWidth = 0;            // cells of the shadow row
+  int shadowWidth = 0;                 // cells of the shadow row
   Colors closingColors{15, 9};
 };
 

@@ -22,8 +22,7 @@ constexpr Choice kChoices[] = {
 
 Screen mainMenu(console::Console& console) {
   console::drawPanel(console, mainMenuPanel());
-  console::drawInputField(console, kMainMenuField.row, kMainMenuField.column,
-                          kMainMenuField.width);
+  console::drawInputField(console, kMainMenuField.row, kMainMenuField.column, kMainMenuField.width);
   std::string answer = console.askText(">", false);
   console::drawOkButton(console, kMainMenuOk);
   console.waitKey();

@@ -1,0 +1,159 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include "console/scripted_terminal.h"
+#include "console/system_failure.h"
+
+namespace console {
+namespace {
+
+// A console on a scripted terminal with the builder's usual colours.
+struct Fixture {
+  ScriptedTerminal terminal;
+  OutputFile file;
+  Console console{terminal, file};
+  Fixture() { console.setColors(15, 9); }
+  std::string row(int r, int length) { return console.screen().rowText(r).substr(0, length); }
+};
+
+TEST(ConsolePrompts, QuestionMarkAddsAQuestionMarkAndABlank) {
+  Fixture f;
+  f.terminal.line("a").line("7");
+  EXPECT_EQ(f.console.askText("Name", true), "a");
+  EXPECT_EQ(f.console.askNumber("Locate 1,", true), 7);
+  EXPECT_EQ(f.row(1, 7), "Name? a");
+  EXPECT_EQ(f.row(2, 12), "Locate 1,? 7");
+  f.terminal.line("b");
+  EXPECT_EQ(f.console.askText(">>", false), "b");
+  EXPECT_EQ(f.row(3, 4), ">>b ");
+}
+
+TEST(ConsolePrompts, RefusedAnswersAreAskedAgainOnTheNextLine) {
+  Fixture f;
+  f.terminal.line("1,2").line("5x").line("1E39").line("2.5");
+  EXPECT_EQ(f.console.askNumber(">n>", false), 2.5f);
+  const char* rows[] = {">n>1,2",  "Redo from start", ">n>5x",           "Redo from start",
+                        ">n>1E39", "Overflow",        "Redo from start", ">n>2.5"};
+  for (int r = 0; r < 8; ++r) {
+    std::string expected = rows[r];
+    expected.resize(15, ' ');
+    EXPECT_EQ(f.row(r + 1, 15), expected);
+  }
+  EXPECT_EQ(f.console.screen().cursorRow(), 9);
+}
+
+TEST(ConsolePrompts, AskLineKeepsEverythingTyped) {
+  Fixture f;
+  f.terminal.line("  a, \"b\"  ");
+  EXPECT_EQ(f.console.askLine(">>"), "  a, \"b\"  ");
+}
+
+TEST(ConsolePrompts, The256thCharacterIsRefusedWithABeep) {
+  Fixture f;
+  f.terminal.type(std::string(256, 'a')).line("");
+  EXPECT_EQ(f.console.askLine(""), std::string(255, 'a'));
+  EXPECT_EQ(f.terminal.beeps(), 1);
+}
+
+TEST(ConsolePrompts, EditingKeysChangeTheLineAndItsEcho) {
+  using T = Key::Type;
+  Fixture f;
+  f.terminal.type("abc")
+      .key(Key::of(T::Left))
+      .key(Key::of(T::Backspace))  // "ac"
+      .key(Key::of(T::Home))
+      .type("x")  // "xac"
+      .key(Key::of(T::End))
+      .type("d")  // "xacd"
+      .key(Key::of(T::Home))
+      .key(Key::of(T::Delete))  // "acd"
+      .key(Key::of(T::Insert))
+      .type("Z")  // overwrite: "Zcd"
+      .key(Key::of(T::Enter));
+  EXPECT_EQ(f.console.askLine(">"), "Zcd");
+  EXPECT_EQ(f.row(1, 6), ">Zcd  ");
+  f.terminal.type("gone").key(Key::of(T::Escape)).line("kept");
+  EXPECT_EQ(f.console.askLine(">"), "kept");
+  EXPECT_EQ(f.row(2, 6), ">kept ");
+}
+
+TEST(ConsolePrompts, EchoWrapsAndScrollsLikePrintedText) {
+  Fixture f;
+  f.console.moveCursor(24, 75);
+  f.terminal.type("0123456789").key(Key::of(Key::Type::Backspace)).line("X");
+  EXPECT_EQ(f.console.askLine(">"), "012345678X");
+  // The echo wrapped once (scrolling) and Enter scrolled again.
+  EXPECT_EQ(f.console.screen().rowText(22).substr(74), ">01234");
+  EXPECT_EQ(f.row(23, 6), "5678X ");
+  EXPECT_EQ(f.row(24, 6), "      ");
+  EXPECT_EQ(f.console.screen().cursorRow(), 24);
+  EXPECT_EQ(f.console.screen().cursorColumn(), 1);
+}
+
+TEST(ConsolePrompts, TypedUtf8IsOneCellAndComesBackAsTheBytesTyped) {
+  Fixture f;
+  f.terminal.line("é€");
+  EXPECT_EQ(f.console.askLine(""), "é€");
+  EXPECT_EQ(f.console.screen().cell(1, 2).ch, U'€');
+}
+
+TEST(ConsoleOperations, RangesThatFail) {
+  Fixture f;
+  EXPECT_THROW(f.console.setColors(32, 0), SystemFailure);
+  EXPECT_THROW(f.console.setColors(0, 16), SystemFailure);
+  EXPECT_THROW(f.console.moveCursor(26, 1), SystemFailure);
+  EXPECT_THROW(f.console.moveCursor(1, 81), SystemFailure);
+  EXPECT_THROW(f.console.runCommand(std::string(125, 'x')), SystemFailure);
+  EXPECT_NO_THROW(f.console.setColors(31, 15));
+  EXPECT_NO_THROW(f.console.moveCursor(25, 80));
+}
+
+TEST(ConsoleOperations, DisplayModeSwitchClearsAllRowsAndSetsItsColours) {
+  Fixture f;
+  f.console.moveCursor(25, 1);
+  f.console.printText("row 25");
+  f.console.setDisplayMode(12);
+  EXPECT_EQ(f.console.screen().rowText(25), std::string(80, ' '));
+  EXPECT_EQ(f.console.screen().textColor(), 15);
+  f.console.setDisplayMode(0);
+  EXPECT_EQ(f.console.screen().textColor(), 7);
+  EXPECT_EQ(f.console.screen().displayMode(), 0);
+  f.terminal.setHasColors(false);
+  EXPECT_THROW(f.console.setDisplayMode(12), SystemFailure);
+}
+
+TEST(ConsoleOperations, WaitKeyTakesAnyKeyAndShowsNothing) {
+  Fixture f;
+  f.terminal.key(Key::of(Key::Type::Up)).key(Key::function(1));
+  f.console.waitKey();
+  f.console.waitKey();
+  EXPECT_EQ(f.terminal.keysLeft(), 0u);
+  EXPECT_EQ(f.row(1, 3), "   ");
+}
+
+TEST(ConsoleOperations, TheFileIsWrittenOutBeforeEveryWait) {
+  testing::internal::CaptureStderr();
+  char name[] = "/tmp/quillmar-console-XXXXXX";
+  int fd = mkstemp(name);
+  ::close(fd);
+  Fixture f;
+  f.file.open(name);
+  f.file.writeLine("line");
+  std::size_t sizeAtWait = 0;
+  f.terminal.setOnWait([&](const ScreenBuffer&, std::size_t) {
+    FILE* in = fopen(name, "rb");
+    fseek(in, 0, SEEK_END);
+    sizeAtWait = static_cast<std::size_t>(ftell(in));
+    fclose(in);
+  });
+  f.terminal.key(Key::character(' '));
+  f.console.waitKey();
+  EXPECT_EQ(sizeAtWait, 6u);
+  f.file.close();
+  unlink(name);
+  testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
+}  // namespace console
