@@ -30,7 +30,9 @@ std::string currentDirectory() {
 }  // namespace
 
 std::string directoryEntryText(const std::string& name, bool isDirectory) {
-  std::size_t dot = name.find('.', 1);
+  // "." and ".." are names, not extensions.
+  bool onlyDots = name.find_first_not_of('.') == std::string::npos;
+  std::size_t dot = onlyDots ? std::string::npos : name.find('.', 1);
   std::string base = dot == std::string::npos ? name : name.substr(0, dot);
   std::string extension = dot == std::string::npos ? "" : name.substr(dot);
   return padded(base, 8) + padded(extension, 4) + (isDirectory ? "<DIR> " : "      ");

@@ -1,0 +1,145 @@
+#include "console/output_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "console/directory_listing.h"
+#include "console/system_failure.h"
+
+namespace console {
+namespace {
+
+class OutputFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qm-out-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+  std::string read(const char* name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(OutputFileTest, LinesEndInCrLfAndAreNeverBroken) {
+  OutputFile file;
+  file.open(path("a.bas"));
+  file.writeText("color");
+  file.writeText(" 15 ");
+  file.writeLine("");
+  file.writeLine(std::string(1000, 'x'));
+  file.writeLine("");
+  file.close();
+  EXPECT_EQ(read("a.bas"), "color 15 \r\n" + std::string(1000, 'x') + "\r\n\r\n");
+}
+
+TEST_F(OutputFileTest, OpenEmptiesAnExistingFileAndASecondOpenFails) {
+  std::ofstream(path("old.bas")) << "old contents";
+  OutputFile file;
+  file.open(path("old.bas"));
+  EXPECT_EQ(read("old.bas"), "");
+  EXPECT_THROW(file.open(path("other.bas")), SystemFailure);
+  file.writeLine("still the first");
+  file.close();
+  EXPECT_EQ(read("old.bas"), "still the first\r\n");
+  EXPECT_FALSE(std::filesystem::exists(path("other.bas")));
+}
+
+TEST_F(OutputFileTest, NamesTheSystemRefusesFail) {
+  std::filesystem::create_directory(path("dir"));
+  std::ofstream(path("readonly.bas")) << "keep";
+  chmod(path("readonly.bas").c_str(), 0444);
+  OutputFile file;
+  for (std::string name : {std::string(), path("missing/x.bas"), path("dir")}) {
+    EXPECT_THROW(file.open(name), SystemFailure) << name;
+    EXPECT_FALSE(file.isOpen());
+  }
+  if (geteuid() != 0) EXPECT_THROW(file.open(path("readonly.bas")), SystemFailure);
+}
+
+TEST_F(OutputFileTest, WritingWhileClosedFailsAndCloseWhileClosedDoesNothing) {
+  OutputFile file;
+  EXPECT_THROW(file.writeLine("x"), SystemFailure);
+  EXPECT_THROW(file.writeText("x"), SystemFailure);
+  EXPECT_NO_THROW(file.close());
+  EXPECT_NO_THROW(file.writeOut());
+}
+
+// Refuses every write once armed, as a full disk does.
+class FullDisk : public FileSystem {
+ public:
+  bool full = false;
+  int create(const std::string& p) override { return realFileSystem().create(p); }
+  ssize_t write(int fd, const char* data, std::size_t size) override {
+    if (full) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return realFileSystem().write(fd, data, size);
+  }
+  int close(int fd) override { return realFileSystem().close(fd); }
+};
+
+TEST_F(OutputFileTest, ARefusedWriteFailsAndKeepsWhatWasWrittenBefore) {
+  FullDisk disk;
+  OutputFile file(disk);
+  file.open(path("full.bas"));
+  file.writeLine("first");
+  file.writeOut();
+  file.writeLine("second");
+  disk.full = true;
+  EXPECT_THROW(file.writeOut(), SystemFailure);
+  disk.full = false;
+  file.close();
+  EXPECT_EQ(read("full.bas"), "first\r\n");
+}
+
+TEST(DirectoryListing, EntriesTakeEighteenColumns) {
+  struct Case {
+    const char* name;
+    bool directory;
+    const char* text;
+  } cases[] = {
+      {"DEMO.BAS", false, "DEMO    .BAS      "},
+      {"src", true, "src         <DIR> "},
+      {".", true, ".           <DIR> "},
+      {"..", true, "..          <DIR> "},
+      {".profile", false, ".profile          "},
+      {"a.tar.gz", false, "a       .tar.gz      "},
+      {"averyverylongname.c", false, "averyverylongname.c        "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(directoryEntryText(c.name, c.directory), c.text) << c.name;
+}
+
+TEST(DirectoryListing, PathEntriesFourToALineThenFreeSpace) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "qm-ls-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(pattern);
+  for (const char* name : {"A.BAS", "B.BAS"}) std::ofstream(name) << "x";
+  std::vector<std::string> lines = directoryListing();
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(pattern);
+  ASSERT_EQ(lines.size(), 4u);  // path, the four entries, the empty end of line, free space
+  EXPECT_EQ(lines[0], std::filesystem::path(pattern).string());
+  EXPECT_EQ(lines[1].size(), 72u);
+  EXPECT_NE(lines[1].find(".           <DIR> "), std::string::npos);
+  EXPECT_NE(lines[1].find("A       .BAS      "), std::string::npos);
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3].front(), ' ');
+  EXPECT_EQ(lines[3].substr(lines[3].size() - 11), " Bytes free");
+}
+
+}  // namespace
+}  // namespace console
