@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build run demo test bench fuzz clean
+.PHONY: setup build run demo test test-plain test-sanitized bench fuzz install clean
 
 setup:
 	@scripts/install-deps.sh
@@ -17,8 +17,20 @@ run: build
 demo: build
 	@$(BUILD)/noframedemo
 
-test: build
+# The suite runs twice: as built, and under AddressSanitizer and UBSan.
+test: test-plain test-sanitized
+
+test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
+
+test-sanitized: setup
+	@cmake -S . -B $(BUILD)-sanitized -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMAR_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)-sanitized
+	@cd $(BUILD)-sanitized && ctest --output-on-failure -j$$(nproc)
+
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: setup
 	@scripts/install-deps.sh --bench
