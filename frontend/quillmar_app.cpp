@@ -7,6 +7,7 @@
 #include "frontend/error_panel.h"
 #include "frontend/main_menu.h"
 #include "frontend/start_up.h"
+#include "help/tutorial_browser.h"
 
 namespace frontend {
 namespace {
@@ -19,6 +20,8 @@ Screen runScreen(Screen screen, console::Console& console, builder::BuilderState
       builder::runBuilder(console, state);
       break;
     case Screen::Tutorials:
+      help::runTutorialBrowser(console);
+      break;
     case Screen::DosWindow:
       break;
   }
