@@ -65,7 +65,9 @@ TEST_F(OutputFileTest, NamesTheSystemRefusesFail) {
     EXPECT_THROW(file.open(name), SystemFailure) << name;
     EXPECT_FALSE(file.isOpen());
   }
-  if (geteuid() != 0) EXPECT_THROW(file.open(path("readonly.bas")), SystemFailure);
+  if (geteuid() != 0) {
+    EXPECT_THROW(file.open(path("readonly.bas")), SystemFailure);
+  }
 }
 
 TEST_F(OutputFileTest, WritingWhileClosedFailsAndCloseWhileClosedDoesNothing) {
