@@ -7,10 +7,14 @@ namespace {
 
 const ModuleTable& tableOf(Module module) {
   switch (module) {
-    case Module::BeforeStart: return beforeStartModule();
-    case Module::Start: return startModule();
-    case Module::WindowMaking: return windowMakingModule();
-    case Module::Ending: return endingModule();
+    case Module::BeforeStart:
+      return beforeStartModule();
+    case Module::Start:
+      return startModule();
+    case Module::WindowMaking:
+      return windowMakingModule();
+    case Module::Ending:
+      return endingModule();
   }
   return beforeStartModule();
 }
@@ -42,12 +46,22 @@ void runBuilder(console::Console& console, BuilderState& state) {
     }
     if (!known) console.printLine("INVALID INPUT GIVEN<");
     switch (next) {
-      case Next::Stay: break;
-      case Next::BeforeStart: module = Module::BeforeStart; break;
-      case Next::Start: module = Module::Start; break;
-      case Next::WindowMaking: module = Module::WindowMaking; break;
-      case Next::Ending: module = Module::Ending; break;
-      case Next::MainMenu: return;
+      case Next::Stay:
+        break;
+      case Next::BeforeStart:
+        module = Module::BeforeStart;
+        break;
+      case Next::Start:
+        module = Module::Start;
+        break;
+      case Next::WindowMaking:
+        module = Module::WindowMaking;
+        break;
+      case Next::Ending:
+        module = Module::Ending;
+        break;
+      case Next::MainMenu:
+        return;
     }
   }
 }

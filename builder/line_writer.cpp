@@ -71,10 +71,14 @@ std::string repeated(std::string_view piece, float count) {
   return text;
 }
 
-void LineWriter::line(std::initializer_list<std::string_view> pieces) {
-  std::string text;
-  for (std::string_view piece : pieces) text += piece;
-  file_.writeLine(text);
+void LineWriter::line(Pieces pieces) {
+  // A closed channel fails at the first piece, so a refused line leaves nothing behind.
+  for (std::string_view piece : pieces) file_.writeText(piece);
+  file_.writeLine({});
+}
+
+void LineWriter::lines(std::initializer_list<Pieces> lines) {
+  for (Pieces pieces : lines) line(pieces);
 }
 
 }  // namespace builder

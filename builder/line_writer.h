@@ -29,8 +29,13 @@ std::string repeated(std::string_view piece, float count);
 // ended with CR LF. Nothing is escaped or checked.
 class LineWriter {
  public:
+  using Pieces = std::initializer_list<std::string_view>;
+
   explicit LineWriter(console::OutputFile& file) : file_(file) {}
-  void line(std::initializer_list<std::string_view> pieces);
+  // One whole line; no pieces, or one empty piece, writes an empty line.
+  void line(Pieces pieces);
+  // Several whole lines in order, so that a command's templates read as one list.
+  void lines(std::initializer_list<Pieces> lines);
 
  private:
   console::OutputFile& file_;

@@ -1,6 +1,7 @@
 // The start module, prompt "@>": the desktop of the generated program.
 #include "builder/builder_context.h"
 #include "builder/common_commands.h"
+#include "builder/desktop_commands.h"
 
 namespace builder {
 namespace {
@@ -8,9 +9,13 @@ namespace {
 Next endCommand(BuilderContext& context) { context.console.endProgram(); }
 
 constexpr Command kCommands[] = {
+    {"desktop color#", askDesktopColors},
+    {"desktop title#", writeDesktopTitle},
     {"print#", printWholeLine},
+    {"MODULE<$>", writeDesktop},
     {"list#", listCommands<Module::Start>},
     {"shell>", shellCommand},
+    {"cls$", skipDesktop},
     {"exitX", endCommand},
     {"qcommand", moduleInfo<Module::Start>},
 };

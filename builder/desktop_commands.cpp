@@ -1,0 +1,41 @@
+#include "builder/desktop_commands.h"
+
+namespace builder {
+
+Next askDesktopColors(BuilderContext& context) {
+  context.state.desktopTextColor = context.console.askNumber(">text>", false);
+  context.state.desktopBackColor = context.console.askNumber(">background>", false);
+  return Next::Stay;
+}
+
+Next writeDesktopTitle(BuilderContext& context) {
+  console::Console& console = context.console;
+  const float textColor = console.askNumber("COLOR txt>", false);
+  const float backColor = console.askNumber("COLOR background>", false);
+  const float column = console.askNumber("Locate 1,", true);
+  const std::string title = console.askText(">>", false);
+  // The title keeps its colours in the generated program: nothing puts the desktop's back.
+  context.writer.lines({
+      {"LOCATE 1", ",", N(column)},
+      {"color ", N(textColor), ",", N(backColor)},
+      {"print ", dq, title, dq},
+  });
+  console.printLine("WRITTEN TO FILE!<");
+  return Next::Stay;
+}
+
+Next writeDesktop(BuilderContext& context) {
+  const BuilderState& state = context.state;
+  context.console.printLine("PLEASE WAIT PRINTING TO FILE...<");
+  context.writer.lines({
+      {"color ", N(state.desktopTextColor), ",", N(state.desktopBackColor)},
+      {"cls"},
+      {""},
+  });
+  context.console.printLine("PRINTING FINISHED SUCCESFULLY<");
+  return Next::WindowMaking;
+}
+
+Next skipDesktop(BuilderContext&) { return Next::WindowMaking; }
+
+}  // namespace builder
