@@ -22,6 +22,8 @@ struct BuilderState {
   float frameWidth = 0;
   std::string lineText;
   std::string shellCommand;
+
+  bool operator==(const BuilderState&) const = default;
 };
 
 }  // namespace builder

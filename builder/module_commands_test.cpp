@@ -1,0 +1,243 @@
+// The start and window making module's commands run one at a time on a console of their
+// own: what they show before their first write, where they go next, and what they leave in
+// the builder state.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "builder/builder_context.h"
+#include "console/scripted_terminal.h"
+#include "console/system_failure.h"
+#include "tests/support/builder_run.h"
+
+namespace builder {
+namespace {
+
+// One command's surroundings: a console on a scripted terminal, a state, a closed file.
+class CommandRig {
+ public:
+  // Runs the keyword's command from the module's table with the answers typed as lines.
+  Next run(const ModuleTable& table, std::string_view keyword,
+           const std::vector<std::string>& answers) {
+    for (const std::string& answer : answers) terminal_.line(answer);
+    auto command = std::find_if(table.commands.begin(), table.commands.end(),
+                                [&](const Command& c) { return c.keyword == keyword; });
+    if (command == table.commands.end()) throw std::logic_error("no such keyword");
+    return command->run(context_);
+  }
+  std::vector<std::string> shown() const { return testing_support::screenLines(console_.screen()); }
+  std::string screenDump() const { return console_.screen().dump(); }
+  std::size_t keysLeft() const { return terminal_.keysLeft(); }
+  void openFile() { file_.open(testing_support::kOutputName); }
+  std::string fileBytes() {
+    file_.close();
+    return dir_.read(testing_support::kOutputName);
+  }
+
+  BuilderState state;
+
+ private:
+  testing_support::TempDir dir_;
+  console::ScriptedTerminal terminal_;
+  console::OutputFile file_;
+  console::Console console_{terminal_, file_};
+  BuilderContext context_{console_, state, LineWriter(file_)};
+};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<std::string> kToEnding = {
+    "WRITING AND COMBINING DATA SUCCESSFUL<",
+    "ENDING STAGE (press list# to get new commands list.)<"};
+
+struct CommandCase {
+  const ModuleTable& (*module)();
+  const char* keyword;
+  std::vector<std::string> answers;
+  // Everything the command showed, with no file open: up to its failing first write for the
+  // writing commands, the whole of it for the others.
+  std::vector<std::string> shown;
+  bool fails;
+  Next next;  // when it does not fail
+};
+
+TEST(ModuleCommands, ShowTheirPromptsAndMessagesAndFailOnlyAtTheFirstWrite) {
+  const std::vector<std::string> plan = {"WINDOW PLAN   (PLAN! -POOR GRAPHIC)",
+                                         "",
+                                         "+===============| My_application |==================+",
+                                         "|                                                   |#",
+                                         "|                                                   |#",
+                                         "+---------------------------------------------------+#",
+                                         " #####################################################"};
+  const std::vector<std::string> preview = {"PREVIEW  IN LOW GRAPHIC         (NO FRAME WIZARD 1.0)",
+                                            "",
+                                            "   ############## My file #####################",
+                                            "   %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%",
+                                            "   %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%",
+                                            "   %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%",
+                                            ""};
+  const CommandCase cases[] = {
+      {startModule, "desktop color#", {"1", "2"}, {">text>1", ">background>2"}, false, Next::Stay},
+      {startModule,
+       "desktop title#",
+       {"15", "1", "30", "My file"},
+       {"COLOR txt>15", "COLOR background>1", "Locate 1,? 30", ">>My file"},
+       true,
+       Next::Stay},
+      {startModule, "print#", {" a, b "}, {">> a, b"}, true, Next::Stay},
+      {startModule, "MODULE<$>", {}, {"PLEASE WAIT PRINTING TO FILE...<"}, true, Next::Stay},
+      {startModule, "cls$", {}, {}, false, Next::WindowMaking},
+      {windowMakingModule,
+       "window start#",
+       {"5", "10"},
+       {">LOCATE LEFT TOP WINDOW CORNER X,y>5", ">LOCATE LEFT TOP WINDOW CORNER x,Y>10"},
+       false,
+       Next::Stay},
+      {windowMakingModule,
+       "window frame#",
+       {"Demo", "====", "15", "1", "2"},
+       plan + std::vector<std::string>{">My application-name>Demo",
+                                       ">example: ============   enter frame (left part)>",
+                                       ">====", ">ENTER FRAME COLOUR (upper only) COLOR text>15",
+                                       ">background>1", ">how many | needed?>2"},
+       false,
+       Next::Stay},
+      {windowMakingModule,
+       "window color#",
+       {"0", "7"},
+       {">window color (not upper frame) COLOR text>0", ">background>7"},
+       false,
+       Next::Stay},
+      {windowMakingModule, "print#", {""}, {">>"}, true, Next::Stay},
+      {windowMakingModule,
+       "saveX",
+       {},
+       {"PLEASE WAIT WHILE WRITING QUICKBASIC CODE TO #1<"},
+       true,
+       Next::Stay},
+      {windowMakingModule, "goto%", {}, kToEnding, false, Next::Ending},
+      {windowMakingModule,
+       "noframe#",
+       {"15", "5", "0", "7", "My_pplication", "5", "40"},
+       preview + std::vector<std::string>{"># color text>15", "># color background>5",
+                                          ">% color text>0", ">% color background>7",
+                                          ">title>My_pplication", ">how many rows of % needed>5",
+                                          ">how many # needed not including txt>40",
+                                          "WRITTING TO FILE<"},
+       true,
+       Next::Stay},
+  };
+  for (const CommandCase& c : cases) {
+    CommandRig fresh;
+    if (c.fails) {
+      EXPECT_THROW(fresh.run(c.module(), c.keyword, c.answers), console::SystemFailure)
+          << c.keyword;
+    } else {
+      EXPECT_EQ(fresh.run(c.module(), c.keyword, c.answers), c.next) << c.keyword;
+    }
+    EXPECT_EQ(fresh.shown(), c.shown) << c.keyword << "\n" << fresh.screenDump();
+    EXPECT_EQ(fresh.keysLeft(), 0u) << c.keyword << " asked fewer prompts than expected";
+  }
+}
+
+TEST(ModuleCommands, SaveXLeavesTheRowOnTheLastBodyRowAndTheInnerWidth) {
+  CommandRig rig;
+  rig.openFile();
+  rig.run(windowMakingModule(), "window start#", {"5", "10"});
+  rig.run(windowMakingModule(), "window frame#", {"Demo", "====", "15", "1", "2"});
+  rig.run(windowMakingModule(), "window color#", {"0", "7"});
+  BuilderState expected = rig.state;
+  expected.windowRow = 7;
+  expected.frameWidth = 16;
+  EXPECT_EQ(rig.run(windowMakingModule(), "saveX", {}), Next::Ending);
+  EXPECT_EQ(rig.state.windowRow, 7);
+  EXPECT_EQ(rig.state.frameWidth, 16);
+  EXPECT_TRUE(rig.state == expected) << "saveX changes no other field";
+}
+
+TEST(ModuleCommands, SaveXAdvancesTheRowByTheWholeBodyRowsOnly) {
+  const struct {
+    const char* rows;
+    float windowRow;
+  } cases[] = {{"2.5", 7}, {"0", 5}, {"-2", 5}, {"0.9", 5}, {"3", 8}};
+  for (const auto& c : cases) {
+    CommandRig fresh;
+    fresh.openFile();
+    fresh.run(windowMakingModule(), "window start#", {"5", "10"});
+    fresh.run(windowMakingModule(), "window frame#", {"", "", "0", "0", c.rows});
+    fresh.run(windowMakingModule(), "saveX", {});
+    EXPECT_EQ(fresh.state.windowRow, c.windowRow) << c.rows;
+    EXPECT_EQ(fresh.state.frameWidth, 4) << c.rows;
+  }
+}
+
+TEST(ModuleCommands, AWidthCountsCharactersNotBytes) {
+  CommandRig rig;
+  rig.openFile();
+  rig.run(windowMakingModule(), "window frame#", {"Café", "═", "0", "0", "1"});
+  rig.run(windowMakingModule(), "saveX", {});
+  EXPECT_EQ(rig.state.frameWidth, 2 * 1 + 4 + 4);
+  EXPECT_NE(rig.fileBytes().find("print \"+═| Café |═+\"\r\n"), std::string::npos);
+}
+
+TEST(ModuleCommands, NoframeLeavesTheRowOnItsLastRowAndTheWidthWithItsFraction) {
+  const struct {
+    const char* rows;
+    const char* pad;
+    float windowRow;
+    float frameWidth;
+  } cases[] = {{"5", "40", 11, 53}, {"0", "40", 6, 53}, {"2", "4.5", 8, 17.5f}, {"-1", "1", 6, 14}};
+  for (const auto& c : cases) {
+    CommandRig fresh;
+    fresh.openFile();
+    fresh.run(windowMakingModule(), "window start#", {"6", "10"});
+    EXPECT_EQ(fresh.run(windowMakingModule(), "noframe#",
+                        {"15", "5", "0", "7", "My_pplication", c.rows, c.pad}),
+              Next::Ending);
+    EXPECT_EQ(fresh.state.windowRow, c.windowRow) << c.rows << " rows, pad " << c.pad;
+    EXPECT_EQ(fresh.state.frameWidth, c.frameWidth) << c.rows << " rows, pad " << c.pad;
+    EXPECT_EQ(fresh.shown().back(), kToEnding.back());
+    EXPECT_EQ(fresh.shown()[fresh.shown().size() - 3], "SUCCESS<");
+  }
+}
+
+TEST(ModuleCommands, ASecondNoframeWithoutWindowStartBeginsOnTheLastRowOfTheFirst) {
+  CommandRig rig;
+  rig.openFile();
+  rig.run(windowMakingModule(), "noframe#", {"1", "1", "1", "1", "a", "2", "0"});
+  rig.run(windowMakingModule(), "noframe#", {"1", "1", "1", "1", "b", "1", "0"});
+  const std::string bytes = rig.fileBytes();
+  const std::size_t second = bytes.rfind("rem main code...");
+  const std::string start = "rem main code...\r\nlocate  2 , 0 \r\n";
+  EXPECT_EQ(bytes.substr(second, start.size()), start) << bytes;
+  EXPECT_EQ(rig.state.windowRow, 3);
+}
+
+TEST(ModuleCommands, GotoChangesNothing) {
+  CommandRig rig;
+  rig.state.windowRow = 4;
+  rig.state.frameWidth = 9;
+  rig.state.appName = "x";
+  const BuilderState before = rig.state;
+  EXPECT_EQ(rig.run(windowMakingModule(), "goto%", {}), Next::Ending);
+  EXPECT_TRUE(rig.state == before);
+}
+
+TEST(ModuleCommands, NumbersAreKeptAsTyped) {
+  CommandRig rig;
+  rig.run(startModule(), "desktop color#", {"15.5", "-1"});
+  rig.run(windowMakingModule(), "window start#", {"-3", "2.25"});
+  rig.run(windowMakingModule(), "window color#", {"1E2", "&H10"});
+  EXPECT_EQ(rig.state.desktopTextColor, 15.5f);
+  EXPECT_EQ(rig.state.desktopBackColor, -1);
+  EXPECT_EQ(rig.state.windowRow, -3);
+  EXPECT_EQ(rig.state.windowColumn, 2.25f);
+  EXPECT_EQ(rig.state.bodyTextColor, 100);
+  EXPECT_EQ(rig.state.bodyBackColor, 16);
+}
+
+}  // namespace
+}  // namespace builder
