@@ -54,6 +54,12 @@ std::vector<std::string> trimmedRows(const console::ScreenBuffer& screen, int fi
   return rows;
 }
 
+std::vector<std::string> rowsSince(const console::ScreenBuffer& screen, std::string_view first) {
+  for (int row = screen.cursorRow(); row >= 1; --row)
+    if (trimmedRow(screen, row) == first) return trimmedRows(screen, row, screen.cursorRow());
+  return {};
+}
+
 CommandBench::CommandBench() { file_.open(kOutputName); }
 
 std::string CommandBench::run(builder::CommandHandler command,

@@ -36,6 +36,9 @@ std::string endingModuleFile(const std::vector<std::string>& answers);
 std::string trimmedRow(const console::ScreenBuffer& screen, int row);
 // The trimmed texts of rows first to last.
 std::vector<std::string> trimmedRows(const console::ScreenBuffer& screen, int first, int last);
+// The trimmed texts from the last row that reads first down to the cursor's row; empty when
+// no row reads so.
+std::vector<std::string> rowsSince(const console::ScreenBuffer& screen, std::string_view first);
 
 // One command run alone on a prepared BuilderState, without the rest of the program: for
 // states that only earlier modules could set.
