@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/ending_commands.h"
 #include "tests/support/builder_script.h"
 
 namespace {
@@ -220,3 +221,28 @@ TEST(EndingModuleLines, InstallationBar) {
 }
 
 }  // namespace
+
+// The desktop colours that desktop color# left in the state, read by button# and bar$.
+TEST(EndingModuleLines, DesktopColoursFromTheState) {
+  {
+    testing_support::CommandBench bench;
+    bench.state.desktopTextColor = 15;
+    bench.state.desktopBackColor = 9;
+    EXPECT_EQ(
+        bench.run(builder::buttonWizard, {"2", "10", "30", "15", "4", "OK!"}),
+        crlf({"rem buttons...", "locate  10 , 30 ", "color  15 , 4 ", "print" + q + "+-----+" + q,
+              "locate  11 , 30 ", "print " + q + "| OK! |" + q + ";", "color 0,0",
+              "print " + q + " " + q, "color  15 , 4 ", "locate  12 , 30 ",
+              "print" + q + "+-----+" + q + ";", "color 0,0", "print " + q + " " + q,
+              "locate  13 , 31 ", "print " + q + "       " + q, "color  15 , 9 "}));
+  }
+  {
+    testing_support::CommandBench bench;
+    bench.state.desktopBackColor = 9;
+    const Lines lines = testing_support::fileLines(
+        bench.run(builder::installBarWizard, {"1", "1", "4", "1", "2", "1", "y", "10"}));
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[5], "FOR time = 1 TO  10 ");
+    EXPECT_EQ(lines[7], "color  9 , 9 ");
+  }
+}
