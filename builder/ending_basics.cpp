@@ -1,0 +1,38 @@
+// color$, locate$ and copy$: one statement, or the user's copyright, added to the program.
+#include "builder/common_commands.h"
+#include "builder/ending_commands.h"
+
+namespace builder {
+
+Next colorStatement(BuilderContext& context) {
+  const float text = context.console.askNumber("text>>", false);
+  const float desktop = context.console.askNumber("desktop>>", false);
+  context.writer.line({"color ", N(text), ",", N(desktop)});
+  context.console.printLine("Written to file<");
+  return Next::Stay;
+}
+
+Next locateStatement(BuilderContext& context) {
+  const float row = context.console.askNumber("X,y>>", false);
+  const float column = context.console.askNumber("x,Y>>", false);
+  context.writer.line({"locate ", N(row), ",", N(column)});
+  context.console.printLine("Written to file<");
+  return Next::Stay;
+}
+
+Next copyrightLines(BuilderContext& context) {
+  const std::string owner = context.console.askText("COPYRIGHT BY>>", false);
+  const std::string date =
+      context.console.askText("@ [date] all rights reserved.   DATE:>>", false);
+  // Both are print statements: the generated program shows the words, remark text included.
+  writeLines(context.writer,
+             {
+                 {"print ", dq, "rem your copyrights...", dq},
+                 {"print ", dq, "COPYRIGHT BY ", owner, " @ ", date, " all rights reserved.", dq},
+             });
+  context.console.printLine("Written to file<");
+  showList(context, Module::Ending);
+  return Next::Stay;
+}
+
+}  // namespace builder
