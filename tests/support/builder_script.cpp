@@ -18,12 +18,6 @@ void answer(console::ScriptedTerminal& terminal, const std::vector<std::string>&
   for (const std::string& line : lines) terminal.line(line);
 }
 
-std::string crlf(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
 std::vector<std::string> fileLines(const std::string& bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -8,12 +8,10 @@
 #include "builder/builder_context.h"
 #include "console/console.h"
 #include "console/scripted_terminal.h"
+#include "tests/support/builder_run.h"
 #include "tests/support/quillmar_run.h"
 
 namespace testing_support {
-
-// The output file's name in every builder scenario.
-inline constexpr const char* kOutputName = "out.bas";
 
 // Keys from start-up through the welcome panel and the main menu's "1" into the builder.
 void enterBuilder(console::ScriptedTerminal& terminal);
@@ -23,8 +21,6 @@ void toEndingModule(console::ScriptedTerminal& terminal, bool openFile = true);
 // Each text typed as one answer line.
 void answer(console::ScriptedTerminal& terminal, const std::vector<std::string>& lines);
 
-// The lines joined as the file holds them, each ended by CR LF.
-std::string crlf(const std::vector<std::string>& lines);
 // The file split at CR LF; a last piece without CR LF is kept as it is.
 std::vector<std::string> fileLines(const std::string& bytes);
 
