@@ -1,0 +1,63 @@
+#include "console/terminal_keep_screen.h"
+
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/screen_buffer.h"
+
+namespace console {
+namespace {
+
+std::string* gCollected = nullptr;
+
+int collect(int ch) {
+  gCollected->push_back(static_cast<char>(ch));
+  return ch;
+}
+
+// The capability as the terminal wants it sent, padding included; empty when it has none.
+std::string expand(const char* capability) {
+  std::string bytes;
+  if (capability == nullptr || capability == reinterpret_cast<const char*>(-1)) return bytes;
+  gCollected = &bytes;
+  tputs(capability, 1, collect);
+  gCollected = nullptr;
+  return bytes;
+}
+
+void writeAll(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the terminal is gone; there is nothing left to keep
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+void keepMainScreen() {
+  if (exit_ca_mode == nullptr || enter_ca_mode == nullptr) return;
+  refresh();  // sends what newterm queued, the switch to the alternate screen among it
+  writeAll(expand(exit_ca_mode) + expand(clear_screen));
+  enter_ca_mode = nullptr;
+  exit_ca_mode = nullptr;
+}
+
+void placeCursorBelowGrid(int terminalRows) {
+  if (terminalRows > ScreenBuffer::kRows)
+    writeAll(expand(tiparm(cursor_address, ScreenBuffer::kRows, 0)));
+  else
+    writeAll("\r\n");
+}
+
+std::string terminalResetBytes() {
+  return expand(exit_attribute_mode) + expand(orig_pair) + expand(cursor_normal) +
+         expand(keypad_local) + "\r\n";
+}
+
+}  // namespace console
