@@ -38,12 +38,23 @@ void writeAll(const std::string& bytes) {
   }
 }
 
+// ncurses 6.4 keeps a second, internal copy of the terminfo strings (for its extended
+// numbers); the public enter_ca_mode/exit_ca_mode are a copy it never reads again. tigetstr
+// hands out the internal strings, so those are blanked in place: curses then sends nothing
+// for the switches, at endwin as on resume after a stop.
+void blankCapability(const char* name) {
+  char* text = tigetstr(name);
+  if (text != nullptr && text != reinterpret_cast<char*>(-1)) text[0] = '\0';
+}
+
 }  // namespace
 
 void keepMainScreen() {
   if (exit_ca_mode == nullptr || enter_ca_mode == nullptr) return;
   refresh();  // sends what newterm queued, the switch to the alternate screen among it
   writeAll(expand(exit_ca_mode) + expand(clear_screen));
+  blankCapability("smcup");
+  blankCapability("rmcup");
   enter_ca_mode = nullptr;
   exit_ca_mode = nullptr;
 }
@@ -52,7 +63,7 @@ void placeCursorBelowGrid(int terminalRows) {
   if (terminalRows > ScreenBuffer::kRows)
     writeAll(expand(tiparm(cursor_address, ScreenBuffer::kRows, 0)));
   else
-    writeAll("\r\n");
+    writeAll(expand(tiparm(cursor_address, terminalRows - 1, 0)) + "\r\n");
 }
 
 std::string terminalResetBytes() {
