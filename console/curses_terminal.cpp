@@ -65,6 +65,9 @@ void CursesTerminal::initColors() {
   start_color();
   colorCount_ = COLORS;
   if (colorCount_ >= 16 && COLOR_PAIRS > 128) {
+    // Pair 0 serves no cell here. As the terminal's own colours it is what curses returns
+    // to after every update, and returning to it then costs one short sequence.
+    use_default_colors();
     for (int bg = 0; bg < 8; ++bg)
       for (int fg = 0; fg < 16; ++fg)
         init_pair(static_cast<short>(1 + bg * 16 + fg), ansiOf(fg), ansiOf(bg));
