@@ -1,27 +1,48 @@
 #include "console/curses_terminal.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <term.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 #include "console/system_failure.h"
+#include "console/terminal_keep_screen.h"
+#include "console/terminal_size_notice.h"
 
 namespace console {
 namespace {
 
+constexpr unsigned kCtrlZ = 26;
+// The notice of a too small terminal: white on blue on a black screen.
+constexpr std::uint8_t kNoticeAttr = pcAttribute(15, 1);
+constexpr std::uint8_t kNoticeBlankAttr = pcAttribute(7, 0);
+
 // The PC palette orders blue, green, red; ANSI orders red, green, blue.
-short ansiOf(int pc) { return static_cast<short>((pc & 8) | ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2)); }
+short ansiOf(int pc) {
+  return static_cast<short>((pc & 8) | ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2));
+}
+
+// A terminal whose other end is gone ends the program as a hang-up signal would.
+[[noreturn]] void hungUp() { throw ProgramEnd{128 + SIGHUP}; }
 
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
-  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
+  if (tcgetattr(STDIN_FILENO, &savedModes_) != 0)
+    throw SystemFailure(std::string("cannot read the terminal modes: ") + std::strerror(errno));
+  signals_ = std::make_unique<SignalWatch>(savedModes_);
   session_ = newterm(nullptr, stdout, stdin);
   if (session_ == nullptr) throw SystemFailure("cannot start the terminal");
   set_term(session_);
+  keepMainScreen();
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
   raw();
   noecho();
   nonl();
@@ -29,11 +50,13 @@ CursesTerminal::CursesTerminal() {
   meta(stdscr, TRUE);
   initColors();
   curs_set(0);
+  signals_->setCrashReset(terminalResetBytes());
 }
 
 CursesTerminal::~CursesTerminal() {
   if (session_ == nullptr) return;
   endwin();
+  placeCursorBelowGrid(LINES);
   delscreen(session_);
 }
 
@@ -42,6 +65,9 @@ void CursesTerminal::initColors() {
   start_color();
   colorCount_ = COLORS;
   if (colorCount_ >= 16 && COLOR_PAIRS > 128) {
+    // Pair 0 serves no cell here. As the terminal's own colours it is what curses returns
+    // to after every update, and returning to it then costs one short sequence.
+    use_default_colors();
     for (int bg = 0; bg < 8; ++bg)
       for (int fg = 0; fg < 16; ++fg)
         init_pair(static_cast<short>(1 + bg * 16 + fg), ansiOf(fg), ansiOf(bg));
@@ -61,79 +87,186 @@ short CursesTerminal::pairOf(std::uint8_t attr) const {
   return static_cast<short>(bg * 8 + (fg & 7));
 }
 
-void CursesTerminal::show(const ScreenBuffer& screen) {
-  for (int row = 1; row <= ScreenBuffer::kRows && row <= LINES; ++row) {
-    for (int column = 1; column <= ScreenBuffer::kColumns && column <= COLS; ++column) {
-      const Cell& cell = screen.cell(row, column);
-      attr_t attrs = A_NORMAL;
-      short pair = 0;
-      if (colorCount_ >= 8) {
-        pair = pairOf(cell.attr);
-        if (colorCount_ < 16 && (cell.attr & 8)) attrs |= A_BOLD;
-      }
-      if (cell.attr & 128) attrs |= A_BLINK;
-      wchar_t text[2] = {static_cast<wchar_t>(cell.ch < 0x20 ? U' ' : cell.ch), 0};
-      cchar_t out;
-      setcchar(&out, text, attrs, pair, nullptr);
-      mvadd_wch(row - 1, column - 1, &out);
-    }
+void CursesTerminal::putCell(int row, int column, char32_t ch, std::uint8_t attr) {
+  attr_t attrs = A_NORMAL;
+  short pair = 0;
+  if (colorCount_ >= 8) {
+    pair = pairOf(attr);
+    if (colorCount_ < 16 && (attr & 8)) attrs |= A_BOLD;
   }
-  int column = screen.cursorColumn() > ScreenBuffer::kColumns ? ScreenBuffer::kColumns
-                                                                : screen.cursorColumn();
-  move(screen.cursorRow() - 1, column - 1);
-  curs_set(screen.cursorVisible() ? 1 : 0);
+  if (attr & 128) attrs |= A_BLINK;
+  wchar_t text[2] = {static_cast<wchar_t>(ch < 0x20 ? U' ' : ch), 0};
+  cchar_t out;
+  setcchar(&out, text, attrs, pair, nullptr);
+  mvadd_wch(row, column, &out);
+}
+
+void CursesTerminal::show(const ScreenBuffer& screen) {
+  shown_ = screen;
+  hasShown_ = true;
+  draw();
+}
+
+void CursesTerminal::draw() {
+  if (hasShown_) {
+    if (fitsGrid(LINES, COLS))
+      drawModel();
+    else
+      drawNotice();
+  }
   refresh();
+}
+
+void CursesTerminal::drawModel() {
+  for (int row = 1; row <= ScreenBuffer::kRows; ++row)
+    for (int column = 1; column <= ScreenBuffer::kColumns; ++column) {
+      const Cell& cell = shown_.cell(row, column);
+      putCell(row - 1, column - 1, cell.ch, cell.attr);
+    }
+  int column = std::min(shown_.cursorColumn(), ScreenBuffer::kColumns);
+  move(shown_.cursorRow() - 1, column - 1);
+  curs_set(shown_.cursorVisible() ? 1 : 0);
+}
+
+void CursesTerminal::drawNotice() {
+  for (int row = 0; row < LINES; ++row)
+    for (int column = 0; column < COLS; ++column) putCell(row, column, U' ', kNoticeBlankAttr);
+  int row = 0;
+  for (const std::string& line : sizeNotice(LINES, COLS)) {
+    if (row >= LINES) break;
+    for (int column = 0; column < COLS && column < static_cast<int>(line.size()); ++column)
+      putCell(row, column, static_cast<unsigned char>(line[column]), kNoticeAttr);
+    ++row;
+  }
+  curs_set(0);
+}
+
+void CursesTerminal::refit() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resize_term(size.ws_row, size.ws_col);
+  erase();
+  clearok(curscr, TRUE);
+  draw();
+}
+
+void CursesTerminal::suspend() {
+  endwin();
+  placeCursorBelowGrid(LINES);
+  SignalWatch::stopProcess();
+  // Whatever the shell set meanwhile is what the terminal goes back to at the end.
+  def_shell_mode();
+  refit();
+}
+
+void CursesTerminal::serveSignals() {
+  PendingSignals pending = signals_->take();
+  if (pending.end != 0) throw ProgramEnd{128 + pending.end};
+  if (pending.suspend)
+    suspend();
+  else if (pending.resumed || pending.resized)
+    refit();
 }
 
 std::optional<Key> CursesTerminal::decode(int status, unsigned ch) {
   using T = Key::Type;
   if (status == KEY_CODE_YES) {
     switch (ch) {
-      case KEY_ENTER: return Key::of(T::Enter);
-      case KEY_BACKSPACE: return Key::of(T::Backspace);
-      case KEY_DC: return Key::of(T::Delete);
-      case KEY_IC: return Key::of(T::Insert);
-      case KEY_LEFT: return Key::of(T::Left);
-      case KEY_RIGHT: return Key::of(T::Right);
-      case KEY_UP: return Key::of(T::Up);
-      case KEY_DOWN: return Key::of(T::Down);
-      case KEY_HOME: return Key::of(T::Home);
-      case KEY_END: return Key::of(T::End);
-      case KEY_PPAGE: return Key::of(T::PageUp);
-      case KEY_NPAGE: return Key::of(T::PageDown);
-      case KEY_RESIZE: return std::nullopt;
+      case KEY_ENTER:
+        return Key::of(T::Enter);
+      case KEY_BACKSPACE:
+        return Key::of(T::Backspace);
+      case KEY_DC:
+        return Key::of(T::Delete);
+      case KEY_IC:
+        return Key::of(T::Insert);
+      case KEY_LEFT:
+        return Key::of(T::Left);
+      case KEY_RIGHT:
+        return Key::of(T::Right);
+      case KEY_UP:
+        return Key::of(T::Up);
+      case KEY_DOWN:
+        return Key::of(T::Down);
+      case KEY_HOME:
+        return Key::of(T::Home);
+      case KEY_END:
+        return Key::of(T::End);
+      case KEY_PPAGE:
+        return Key::of(T::PageUp);
+      case KEY_NPAGE:
+        return Key::of(T::PageDown);
+      case KEY_RESIZE:
+        return std::nullopt;
       default:
         if (ch >= KEY_F(1) && ch <= KEY_F(12)) return Key::function(static_cast<int>(ch - KEY_F0));
         return Key::of(T::Other);
     }
   }
   switch (ch) {
-    case '\r': case '\n': return Key::of(T::Enter);
-    case 8: case 127: return Key::of(T::Backspace);
-    case 9: return Key::of(T::Tab);
-    case 27: return Key::of(T::Escape);
-    case 3: return Key::of(T::Interrupt);
-    default: return Key::character(ch);
+    case '\r':
+    case '\n':
+      return Key::of(T::Enter);
+    case 8:
+    case 127:
+      return Key::of(T::Backspace);
+    case 9:
+      return Key::of(T::Tab);
+    case 27:
+      return Key::of(T::Escape);
+    case 3:
+      return Key::of(T::Interrupt);
+    default:
+      return Key::character(ch);
+  }
+}
+
+std::optional<Key> CursesTerminal::nextKey(int timeoutMs, bool suspendOnCtrlZ) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    serveSignals();
+    // Keys curses already holds (the rest of an escape sequence) come first; poll does not
+    // see them.
+    timeout(0);
+    wint_t ch = 0;
+    int status = get_wch(&ch);
+    if (status != ERR) {
+      if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
+        refit();
+      } else if (status == OK && ch == kCtrlZ && suspendOnCtrlZ) {
+        suspend();
+      } else if (std::optional<Key> key = decode(status, ch)) {
+        return key;
+      }
+      continue;
+    }
+    int waitMs = -1;
+    if (timeoutMs >= 0) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) return std::nullopt;
+      waitMs = static_cast<int>(left.count());
+    }
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_->wakeDescriptor(), POLLIN, 0}};
+    if (poll(fds, 2, waitMs) < 0) {
+      if (errno == EINTR) continue;
+      throw SystemFailure(std::string("cannot wait for a key: ") + std::strerror(errno));
+    }
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp();
+    // Readable with nothing to read is the end of the input: the terminal went away.
+    int waiting = 0;
+    if ((fds[0].revents & POLLIN) && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0)
+      hungUp();
   }
 }
 
 Key CursesTerminal::readKey() {
-  for (;;) {
-    timeout(-1);
-    wint_t ch = 0;
-    int status = get_wch(&ch);
-    if (status == ERR) continue;
-    if (std::optional<Key> key = decode(status, ch)) return *key;
-  }
+  for (;;)
+    if (std::optional<Key> key = nextKey(-1, true)) return *key;
 }
 
 std::optional<Key> CursesTerminal::pollKey(int timeoutMs) {
-  timeout(timeoutMs);
-  wint_t ch = 0;
-  int status = get_wch(&ch);
-  timeout(-1);
-  if (status == ERR) return std::nullopt;
-  return decode(status, ch);
+  return nextKey(std::max(timeoutMs, 0), false);
 }
 
 void CursesTerminal::beep() { ::beep(); }

@@ -1,0 +1,157 @@
+#include "console/terminal_signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include "console/system_failure.h"
+
+namespace console {
+namespace {
+
+// TERM, HUP, INT and QUIT end the program through its normal end, so the output file is
+// written out; the others ask for a stop or a redraw.
+constexpr std::array kNotedSignals{SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+
+static_assert(std::atomic<int>::is_always_lock_free, "handlers need lock-free flags");
+
+std::atomic<int> gEnd{0};
+std::atomic<int> gSuspend{0};
+std::atomic<int> gResumed{0};
+std::atomic<int> gResized{0};
+int gWake[2] = {-1, -1};
+
+// What the crash handler needs, set up before any crash can use it.
+termios gSavedModes;
+std::array<char, 256> gCrashReset;
+std::size_t gCrashResetLength = 0;
+// A stack of its own, so that the crash handler also runs after a stack overflow.
+alignas(16) std::array<char, 64 * 1024> gAlternateStack;
+
+struct sigaction gPrevious[NSIG];
+
+void noteSignal(int signo) {
+  int savedErrno = errno;
+  switch (signo) {
+    case SIGTSTP:
+      gSuspend.store(1);
+      break;
+    case SIGCONT:
+      gResumed.store(1);
+      break;
+    case SIGWINCH:
+      gResized.store(1);
+      break;
+    default: {
+      int none = 0;
+      gEnd.compare_exchange_strong(none, signo);
+    }
+  }
+  char byte = static_cast<char>(signo);
+  ssize_t written = write(gWake[1], &byte, 1);  // a full pipe already wakes the wait
+  (void)written;
+  errno = savedErrno;
+}
+
+// Only async-signal-safe calls: write and tcsetattr. SA_RESETHAND has made the disposition
+// the default again, so the raised signal (or the faulting instruction, run again on return)
+// ends the process as it would have without us, core dump included.
+void restoreAfterCrash(int signo) {
+  if (gCrashResetLength > 0) {
+    ssize_t written = write(STDOUT_FILENO, gCrashReset.data(), gCrashResetLength);
+    (void)written;
+  }
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &gSavedModes);
+  raise(signo);
+}
+
+void install(int signo, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  if (sigaction(signo, &action, &gPrevious[signo]) != 0)
+    throw SystemFailure(std::string("cannot handle signal: ") + std::strerror(errno));
+}
+
+}  // namespace
+
+SignalWatch::SignalWatch(const termios& savedModes) {
+  gSavedModes = savedModes;
+  gCrashResetLength = 0;
+  gEnd.store(0);
+  gSuspend.store(0);
+  gResumed.store(0);
+  gResized.store(0);
+  if (pipe2(gWake, O_CLOEXEC | O_NONBLOCK) != 0)
+    throw SystemFailure(std::string("cannot make the signal pipe: ") + std::strerror(errno));
+
+  stack_t stack{};
+  stack.ss_sp = gAlternateStack.data();
+  stack.ss_size = gAlternateStack.size();
+  sigaltstack(&stack, nullptr);
+
+  // No SA_RESTART: a signal must interrupt the wait for a key.
+  for (int signo : kNotedSignals) {
+    install(signo, noteSignal, 0);
+    // A signal the parent told us to ignore (nohup, a shell without job control) stays
+    // ignored.
+    if (gPrevious[signo].sa_handler == SIG_IGN && signo != SIGCONT && signo != SIGWINCH)
+      sigaction(signo, &gPrevious[signo], nullptr);
+  }
+  for (int signo : kCrashSignals) install(signo, restoreAfterCrash, SA_RESETHAND | SA_ONSTACK);
+}
+
+SignalWatch::~SignalWatch() {
+  for (int signo : kCrashSignals) sigaction(signo, &gPrevious[signo], nullptr);
+  for (int signo : kNotedSignals) sigaction(signo, &gPrevious[signo], nullptr);
+  close(gWake[0]);
+  close(gWake[1]);
+  gWake[0] = gWake[1] = -1;
+}
+
+void SignalWatch::setCrashReset(std::string_view bytes) {
+  gCrashResetLength = 0;  // a crash meanwhile writes nothing rather than half a copy
+  std::size_t length = std::min(bytes.size(), gCrashReset.size());
+  std::memcpy(gCrashReset.data(), bytes.data(), length);
+  gCrashResetLength = length;
+}
+
+int SignalWatch::wakeDescriptor() const { return gWake[0]; }
+
+PendingSignals SignalWatch::take() {
+  char drain[64];
+  while (read(gWake[0], drain, sizeof drain) > 0) {
+  }
+  PendingSignals pending;
+  pending.end = gEnd.load();
+  pending.suspend = gSuspend.exchange(0) != 0;
+  pending.resumed = gResumed.exchange(0) != 0;
+  pending.resized = gResized.exchange(0) != 0;
+  return pending;
+}
+
+void SignalWatch::stopProcess() {
+  struct sigaction ours {};
+  if (sigaction(SIGTSTP, nullptr, &ours) != 0 || ours.sa_handler == SIG_IGN) return;
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(SIGTSTP, &byDefault, nullptr);
+  sigset_t tstp, previousMask;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, &previousMask);
+  raise(SIGTSTP);  // stops here until SIGCONT
+  sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+  sigaction(SIGTSTP, &ours, nullptr);
+}
+
+}  // namespace console

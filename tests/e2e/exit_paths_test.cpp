@@ -1,0 +1,143 @@
+// However quillmar ends, the terminal gets its modes back and keeps the last screen, and the
+// output file holds every finished line.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "tests/e2e/quillmar_session.h"
+
+namespace e2e {
+namespace {
+
+// The terminal as the program found it: same modes, normal cursor keys, a visible cursor,
+// the main screen.
+void expectTerminalRestored(PtySession& session) {
+  EXPECT_EQ(modesText(session.modes()), modesText(session.modesBefore()));
+  EXPECT_FALSE(session.screen().cursorKeysInApplicationMode());
+  EXPECT_TRUE(session.screen().cursorVisible());
+  EXPECT_FALSE(session.screen().onAlternateScreen());
+}
+
+// The last screen stays, scrolled up one line so that the cursor stands under it.
+void expectCursorUnderGrid(const VtermScreen& screen) {
+  EXPECT_EQ(screen.cursorRow(), 25);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.rowText(25), std::string(80, ' '));
+}
+
+void reachMenu(PtySession& session) {
+  ASSERT_SHOWS(session, "WELCOME TO Quillmar BUILDER 3.0");
+  session.type("\r");
+  ASSERT_SHOWS(session, "4) Exit.");
+}
+
+TEST(ExitPaths, MenuExitLeavesTheMenuOnScreen) {
+  ScratchDir dir;
+  PtySession session(quillmarOptions(dir));
+  reachMenu(session);
+  session.type("4\r");
+  ASSERT_TRUE(session.waitUntil([&] { return rowPart(session.screen(), 18, 30, 35) == "| OK |"; }));
+  session.type("x");
+  EXPECT_EQ(session.waitForExit(), 0);
+  expectTerminalRestored(session);
+
+  const VtermScreen& screen = session.screen();
+  ASSERT_EQ(screen.scrolledOff().size(), 1u) << screen.text();
+  EXPECT_NE(screen.scrolledOff()[0].find("What to do?"), std::string::npos);
+  // Every row one higher than the program drew it.
+  EXPECT_EQ(rowPart(screen, 4, 5, 65),
+            "+=====================| What to do? |=======================+");
+  EXPECT_EQ(rowPart(screen, 14, 5, 65),
+            "|    4) Exit.                                               |");
+  EXPECT_EQ(rowPart(screen, 17, 30, 35), "| OK |");
+  expectCell(screen, 4, 5, "+", 15, 4);
+  expectCell(screen, 10, 66, " ", 0, 0);
+  expectCell(screen, 1, 80, " ", 15, 1);
+  expectCursorUnderGrid(screen);
+}
+
+TEST(ExitPaths, DisplayWithoutColoursGetsTheErrorPanelAtOnce) {
+  ScratchDir dir;
+  PtyOptions options = quillmarOptions(dir);
+  options.environment["TERM"] = "vt100";
+  PtySession session(options);
+  ASSERT_SHOWS(session, "ERROR OCURED! SOORY FOT AMY INCONVINIENCE CAUSED.");
+  session.type("x");
+  EXPECT_EQ(session.waitForExit(), 1);
+  expectTerminalRestored(session);
+  EXPECT_EQ(session.output().find("WELCOME"), std::string::npos);
+  EXPECT_EQ(rowPart(session.screen(), 11, 15, 67),
+            "+=====================| ERROR |=====================+");
+  expectCursorUnderGrid(session.screen());
+}
+
+TEST(ExitPaths, CtrlCAtThePromptBreaks) {
+  ScratchDir dir;
+  PtySession session(quillmarOptions(dir));
+  reachMenu(session);
+  session.type("1\x03");
+  EXPECT_EQ(session.waitForExit(), 0);
+  expectTerminalRestored(session);
+  EXPECT_TRUE(session.screen().contains("*Break*")) << session.screen().text();
+  EXPECT_TRUE(session.screen().contains("4) Exit."));
+}
+
+struct SignalCase {
+  const char* name;
+  int signo;
+};
+
+// A signal at the builder's prompt, with an output file open and one line written.
+class EndingSignal : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(EndingSignal, RestoresTheTerminalAndKeepsTheWrittenLines) {
+  ScratchDir dir;
+  PtySession session(quillmarOptions(dir));
+  reachMenu(session);
+  session.type("1\r");
+  ASSERT_TRUE(session.waitUntil([&] { return rowPart(session.screen(), 18, 30, 35) == "| OK |"; }));
+  session.type("x");
+  ASSERT_SHOWS(session, "Write qcommand to get more info<");
+  session.type("open#\rout.bas\r");
+  ASSERT_SHOWS(session, "file out.bas opened as #1<");
+  session.type("print#\r\"hello, world\"\r");
+  ASSERT_SHOWS(session, "Written to file<");
+  session.type("unfinished");
+  ASSERT_SHOWS(session, ">unfinished");
+
+  session.sendSignal(GetParam().signo);
+  EXPECT_EQ(session.waitForExit(), 128 + GetParam().signo);
+  expectTerminalRestored(session);
+  EXPECT_EQ(dir.read("out.bas"), "hello, world\r\n");
+  EXPECT_TRUE(session.screen().contains("Written to file<")) << session.screen().text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
+                         ::testing::Values(SignalCase{"TERM", SIGTERM}, SignalCase{"HUP", SIGHUP},
+                                           SignalCase{"QUIT", SIGQUIT}, SignalCase{"INT", SIGINT},
+                                           SignalCase{"SEGV", SIGSEGV}, SignalCase{"BUS", SIGBUS},
+                                           SignalCase{"FPE", SIGFPE}, SignalCase{"ABRT", SIGABRT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Standard input or output elsewhere than a terminal: one line on standard error, status 2,
+// and nothing sent to the terminal.
+class NotATerminal : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NotATerminal, RefusesWithOneLine) {
+  ScratchDir dir;
+  PtyOptions options = quillmarOptions(dir);
+  options.program = "/bin/sh";
+  options.arguments = {"-c", std::string("exec \"$0\" ") + GetParam() + " 2>err.txt",
+                       QUILLMAR_BINARY};
+  PtySession session(options);
+  EXPECT_EQ(session.waitForExit(), 2);
+  std::string error = dir.read("err.txt");
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+  EXPECT_EQ(error.back(), '\n');
+  EXPECT_EQ(session.output(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Redirections, NotATerminal,
+                         ::testing::Values("</dev/null", ">out.txt", "</dev/null >out.txt"));
+
+}  // namespace
+}  // namespace e2e
