@@ -4,6 +4,7 @@
 #include "builder/command_prompt.h"
 #include "console/console.h"
 #include "console/system_failure.h"
+#include "frontend/dos_window.h"
 #include "frontend/error_panel.h"
 #include "frontend/main_menu.h"
 #include "frontend/start_up.h"
@@ -18,8 +19,9 @@ Screen runScreen(Screen screen, console::Console& console, builder::BuilderState
     case Screen::Builder:
       builder::runBuilder(console, state);
       break;
-    case Screen::Tutorials:
     case Screen::DosWindow:
+      return dosWindow(console);
+    case Screen::Tutorials:
       break;
   }
   return Screen::MainMenu;
