@@ -27,10 +27,36 @@ Key ScriptedTerminal::readKey() {
   return key;
 }
 
+ScriptedTerminal& ScriptedTerminal::typeForCommand(std::string_view text, std::string_view after) {
+  std::string condition(after);
+  for (char32_t ch : decodeUtf8(text)) {
+    commandKeys_.push_back({Key::character(ch), condition});
+    condition.clear();
+  }
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::lineForCommand(std::string_view text, std::string_view after) {
+  typeForCommand(text, after);
+  return keyForCommand(Key::of(Key::Type::Enter), text.empty() ? after : std::string_view{});
+}
+
+ScriptedTerminal& ScriptedTerminal::keyForCommand(Key key, std::string_view after) {
+  commandKeys_.push_back({key, std::string(after)});
+  return *this;
+}
+
 std::optional<Key> ScriptedTerminal::pollKey(int) {
-  if (keys_.empty()) return std::nullopt;
-  Key key = keys_.front();
-  keys_.pop_front();
+  if (commandKeys_.empty()) return std::nullopt;
+  const CommandKey& next = commandKeys_.front();
+  if (!next.after.empty()) {
+    bool shown = false;
+    for (int row = 1; row <= ScreenBuffer::kRows && !shown; ++row)
+      shown = shown_.rowText(row).find(next.after) != std::string::npos;
+    if (!shown) return std::nullopt;
+  }
+  Key key = next.key;
+  commandKeys_.pop_front();
   return key;
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,14 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& line(std::string_view text);
   ScriptedTerminal& key(Key key);
 
+  // Keys for a command that runs meanwhile: only pollKey hands them out, the first of each
+  // group once the screen shown holds `after` somewhere (at once when it is empty). Keys of
+  // type(), line() and key() are for the console's own waits: pollKey never takes them, so
+  // they stay queued while a command runs, as keys typed ahead of the next wait.
+  ScriptedTerminal& typeForCommand(std::string_view text, std::string_view after = {});
+  ScriptedTerminal& lineForCommand(std::string_view text, std::string_view after = {});
+  ScriptedTerminal& keyForCommand(Key key, std::string_view after = {});
+
   void setHasColors(bool hasColors) { hasColors_ = hasColors; }
   void setRecordWaits(bool record) { recordWaits_ = record; }
   // Called at every wait with the screen as shown and the number of the wait, from 0.
@@ -36,6 +45,7 @@ class ScriptedTerminal : public Terminal {
   const std::vector<ScreenBuffer>& waits() const { return waits_; }
   const ScreenBuffer& shown() const { return shown_; }
   std::size_t keysLeft() const { return keys_.size(); }
+  std::size_t commandKeysLeft() const { return commandKeys_.size(); }
   int beeps() const { return beeps_; }
 
   void show(const ScreenBuffer& screen) override { shown_ = screen; }
@@ -45,7 +55,13 @@ class ScriptedTerminal : public Terminal {
   bool hasColors() const override { return hasColors_; }
 
  private:
+  struct CommandKey {
+    Key key;
+    std::string after;
+  };
+
   std::deque<Key> keys_;
+  std::deque<CommandKey> commandKeys_;
   ScreenBuffer shown_;
   std::vector<ScreenBuffer> waits_;
   std::function<void(const ScreenBuffer&, std::size_t)> onWait_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "console/curses_terminal.h"
+#include "console/pty_command_runner.h"
 #include "console/system_failure.h"
 #include "frontend/quillmar_app.h"
 
@@ -15,10 +16,12 @@ int main() {
     return 2;
   }
   console::OutputFile file;
+  // Commands get the terminal's modes as they were before curses set its own.
+  console::PtyCommandRunner runner(console::PtyCommandRunner::modesOf(STDIN_FILENO));
   int status = 0;
   try {
     console::CursesTerminal terminal;
-    status = frontend::runQuillmar(terminal, file);
+    status = frontend::runQuillmar(terminal, file, &runner);
   } catch (const console::SystemFailure& failure) {
     std::fprintf(stderr, "quillmar: %s\n", failure.what());
     return 1;

@@ -4,6 +4,7 @@
 #include "builder/command_prompt.h"
 #include "console/console.h"
 #include "console/system_failure.h"
+#include "frontend/dos_window.h"
 #include "frontend/error_panel.h"
 #include "frontend/main_menu.h"
 #include "frontend/start_up.h"
@@ -23,7 +24,7 @@ Screen runScreen(Screen screen, console::Console& console, builder::BuilderState
       help::runTutorialBrowser(console);
       break;
     case Screen::DosWindow:
-      break;
+      return dosWindow(console);
   }
   return Screen::MainMenu;
 }

@@ -1,0 +1,266 @@
+#include "console/pty_command_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "console/system_failure.h"
+#include "console/vterm_bridge.h"
+
+extern char** environ;
+
+namespace console {
+namespace {
+
+// How long one wait of the loop lasts when a source cannot wake it: keys of a terminal
+// without a descriptor, or a child whose end we cannot watch.
+constexpr int kPollSliceMs = 10;
+
+std::string interpreterPath() {
+  const char* shell = std::getenv("SHELL");
+  return shell != nullptr && *shell != '\0' ? shell : "/bin/sh";
+}
+
+// Our environment for the child, with the terminal it really gets: TERM names what libvterm
+// understands, and LINES or COLUMNS of ours would override its 25 x 80.
+std::vector<std::string> childEnvironment() {
+  std::vector<std::string> entries;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    std::string_view text(*entry);
+    if (text.starts_with("TERM=") || text.starts_with("LINES=") || text.starts_with("COLUMNS="))
+      continue;
+    entries.emplace_back(text);
+  }
+  entries.emplace_back("TERM=xterm");
+  return entries;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& text : strings) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Runs in the forked child: only async-signal-safe calls from here to exec.
+[[noreturn]] void execInChild(const char* path, char* const argv[], char* const envp[],
+                              int errorFd) {
+  // Dispositions that the program set, SIG_IGN above all, would survive exec.
+  struct sigaction defaults {};
+  defaults.sa_handler = SIG_DFL;
+  sigemptyset(&defaults.sa_mask);
+  for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &defaults, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  if (errorFd != 3) {
+    if (dup3(errorFd, 3, O_CLOEXEC) < 0) _exit(127);
+  }
+  closefrom(4);
+  execve(path, argv, envp);
+  int error = errno;
+  ssize_t ignored = write(3, &error, sizeof error);
+  (void)ignored;
+  _exit(127);
+}
+
+// The command's process on its pseudo-terminal. Whatever way the run ends, the process and
+// what it left running in its group are hung up and reaped when this goes.
+class PtyChild {
+ public:
+  PtyChild(const std::string& line, const termios* modes);
+  ~PtyChild();
+  PtyChild(const PtyChild&) = delete;
+  PtyChild& operator=(const PtyChild&) = delete;
+
+  int master() const { return master_; }
+  // Readable once the child has ended; -1 when the kernel offers no such descriptor.
+  int endWatch() const { return pidfd_; }
+  // Whether the child has ended, without reaping it, so its group still has its number.
+  bool hasEnded() const;
+  // Hangs up the command's group, as closing its terminal would, and reaps the child.
+  void finish();
+
+ private:
+  pid_t pid_ = -1;
+  int master_ = -1;
+  int pidfd_ = -1;
+};
+
+PtyChild::PtyChild(const std::string& line, const termios* modes) {
+  std::string path = interpreterPath();
+  std::vector<std::string> arguments{path};
+  if (!line.empty()) {
+    arguments.emplace_back("-c");
+    arguments.push_back(line);
+  }
+  std::vector<std::string> environment = childEnvironment();
+  std::vector<char*> argv = pointersTo(arguments);
+  std::vector<char*> envp = pointersTo(environment);
+
+  int errorPipe[2];
+  if (pipe2(errorPipe, O_CLOEXEC) < 0) throw SystemFailure("cannot make a pipe");
+  winsize size{};
+  size.ws_row = ScreenBuffer::kRows;
+  size.ws_col = ScreenBuffer::kColumns;
+  // No signal handler of ours may run in the child between fork and exec.
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  pid_t pid = forkpty(&master_, nullptr, modes, &size);
+  if (pid == 0) execInChild(path.c_str(), argv.data(), envp.data(), errorPipe[1]);
+  int forkError = errno;
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  close(errorPipe[1]);
+  if (pid < 0) {
+    close(errorPipe[0]);
+    throw SystemFailure(std::string("cannot start the command interpreter: ") +
+                        std::strerror(forkError));
+  }
+  pid_ = pid;
+
+  // The pipe closes on exec: nothing to read means the interpreter runs.
+  int execError = 0;
+  ssize_t got;
+  do {
+    got = read(errorPipe[0], &execError, sizeof execError);
+  } while (got < 0 && errno == EINTR);
+  close(errorPipe[0]);
+  if (got > 0) {
+    finish();
+    throw SystemFailure("cannot start " + path + ": " + std::strerror(execError));
+  }
+
+  int flags = fcntl(master_, F_GETFL);
+  if (flags < 0 || fcntl(master_, F_SETFL, flags | O_NONBLOCK) < 0 ||
+      fcntl(master_, F_SETFD, FD_CLOEXEC) < 0) {
+    finish();
+    throw SystemFailure("cannot set up the command's terminal");
+  }
+  pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+  if (pidfd_ >= 0) fcntl(pidfd_, F_SETFD, FD_CLOEXEC);
+}
+
+PtyChild::~PtyChild() {
+  if (pid_ > 0 && !hasEnded()) kill(pid_, SIGKILL);
+  finish();
+}
+
+bool PtyChild::hasEnded() const {
+  if (pid_ <= 0) return true;
+  siginfo_t info{};
+  while (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) < 0)
+    if (errno != EINTR) return true;
+  return info.si_pid != 0;
+}
+
+void PtyChild::finish() {
+  if (pid_ > 0) {
+    // The child leads its own session and group; background processes it left share the
+    // group and would otherwise run on without a terminal.
+    kill(-pid_, SIGHUP);
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+  }
+  if (master_ >= 0) close(master_);
+  if (pidfd_ >= 0) close(pidfd_);
+  master_ = pidfd_ = -1;
+}
+
+// Writes what the terminal has for the child, as far as the child's input takes it now.
+void writeToChild(int master, std::string& pending) {
+  while (!pending.empty()) {
+    ssize_t written = write(master, pending.data(), pending.size());
+    if (written > 0) {
+      pending.erase(0, static_cast<std::size_t>(written));
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (written < 0 && errno != EAGAIN) pending.clear();  // the child's side is closed
+      return;
+    }
+  }
+}
+
+struct ReadResult {
+  bool changed = false;
+  bool closed = false;
+};
+
+// Reads the child's output until none is waiting. Linux ends a pseudo-terminal whose other
+// side is closed with EIO, and only once everything written to it has been read.
+ReadResult readOutput(int master, VtermBridge& bridge) {
+  ReadResult result;
+  char buffer[4096];
+  for (;;) {
+    ssize_t got = read(master, buffer, sizeof buffer);
+    if (got > 0) {
+      bridge.write(std::string_view(buffer, static_cast<std::size_t>(got)));
+      result.changed = true;
+    } else if (got < 0 && errno == EINTR) {
+      continue;
+    } else {
+      result.closed = got == 0 || errno != EAGAIN;
+      return result;
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<termios> PtyCommandRunner::modesOf(int fd) {
+  termios modes{};
+  if (tcgetattr(fd, &modes) < 0) return std::nullopt;
+  return modes;
+}
+
+void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Terminal& terminal) {
+  PtyChild child(line, modes_ ? &*modes_ : nullptr);
+  std::string toChild;
+  VtermBridge bridge(
+      screen, [&toChild](std::string_view bytes) { toChild.append(bytes); },
+      [&terminal] { terminal.beep(); });
+  bool cursorWasVisible = screen.cursorVisible();
+  screen.setCursorVisible(true);
+  terminal.show(screen);
+
+  int input = terminal.inputDescriptor();
+  for (bool ended = false; !ended;) {
+    while (std::optional<Key> key = terminal.pollKey(0)) bridge.sendKey(*key);
+    writeToChild(child.master(), toChild);
+
+    pollfd fds[3];
+    nfds_t count = 0;
+    fds[count++] = {child.master(), static_cast<short>(POLLIN | (toChild.empty() ? 0 : POLLOUT)),
+                    0};
+    if (child.endWatch() >= 0) fds[count++] = {child.endWatch(), POLLIN, 0};
+    if (input >= 0) fds[count++] = {input, POLLIN, 0};
+    int timeout = input >= 0 && child.endWatch() >= 0 ? -1 : kPollSliceMs;
+    if (poll(fds, count, timeout) < 0 && errno != EINTR)
+      throw SystemFailure("cannot wait for the command");
+
+    // Checked before the last read, so that read takes everything the child wrote.
+    bool childEnded = child.hasEnded();
+    ReadResult output = readOutput(child.master(), bridge);
+    if (output.changed) terminal.show(screen);
+    ended = output.closed || childEnded;
+  }
+  child.finish();
+  screen.setCursorVisible(cursorWasVisible);
+  if (screen.cursorRow() == ScreenBuffer::kRows) screen.endLine();
+}
+
+}  // namespace console

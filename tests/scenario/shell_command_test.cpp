@@ -1,0 +1,178 @@
+// shell> of the builder, with the command run for real in a pseudo-terminal.
+#include <signal.h>
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "console/scripted_terminal.h"
+#include "tests/support/quillmar_run.h"
+#include "tests/support/shell_run.h"
+
+namespace {
+
+using console::Key;
+using console::pcAttribute;
+using console::ScreenBuffer;
+using console::ScriptedTerminal;
+using testing_support::rowText;
+
+// Rows of the builder's screen: the banner, the hint, then ">shell>" and ">>" with the line.
+constexpr int kCommandRow = 4;
+constexpr int kOutputRow = 5;
+
+// A fixed interpreter and prompt, in a temporary directory; no process may be left after.
+class ShellCommand : public ::testing::Test {
+ protected:
+  ShellCommand() {
+    std::ofstream(dir_.path() / "rc") << "PS1='child$ '\n";
+    env_ = std::make_unique<testing_support::ScopedEnv>("ENV", (dir_.path() / "rc").c_str());
+  }
+  void TearDown() override { EXPECT_FALSE(testing_support::hasChildProcess()); }
+
+  // The keys from start-up to the answer of shell>, which the builder's ">>" asks.
+  static ScriptedTerminal& toShellPrompt(ScriptedTerminal& terminal) {
+    return terminal.key(Key::character(' ')).line("1").key(Key::character(' ')).line("shell>");
+  }
+
+  testing_support::TempDir dir_;
+  testing_support::ScopedEnv shell_{"SHELL", "/bin/sh"};
+  std::unique_ptr<testing_support::ScopedEnv> env_;
+};
+
+std::string trimmed(const ScreenBuffer& screen, int row) {
+  std::string text = screen.rowText(row);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+TEST_F(ShellCommand, OutputShowsUnderThePromptAndThePromptComesBackOnTheNextRow) {
+  ScriptedTerminal terminal;
+  toShellPrompt(terminal).line("echo hello");
+  EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
+  const ScreenBuffer& screen = terminal.shown();
+  EXPECT_EQ(trimmed(screen, kCommandRow), ">>echo hello") << screen.dump();
+  EXPECT_EQ(trimmed(screen, kOutputRow), "hello");
+  EXPECT_EQ(screen.cell(kOutputRow, 1).attr, pcAttribute(15, 9));
+  EXPECT_EQ(trimmed(screen, kOutputRow + 1), ">");
+  EXPECT_EQ(screen.cursorRow(), kOutputRow + 1);
+  EXPECT_EQ(screen.cursorColumn(), 2);
+}
+
+TEST_F(ShellCommand, ColoursOfTheOutputMapOntoThePcPalette) {
+  ScriptedTerminal terminal;
+  toShellPrompt(terminal).line(
+      R"(printf '\033[31mR\033[32mG\033[34mB\033[1;33mY\033[0;44mb\033[0mN')");
+  testing_support::runQuillmarWithShell(terminal);
+  const ScreenBuffer& screen = terminal.shown();
+  const struct {
+    char32_t ch;
+    int text, back;
+  } expected[] = {{U'R', 4, 9}, {U'G', 2, 9},  {U'B', 1, 9},
+                  {U'Y', 14, 9}, {U'b', 15, 1}, {U'N', 15, 9}};
+  int column = 1;
+  for (const auto& cell : expected) {
+    EXPECT_EQ(screen.cell(kOutputRow, column).ch, cell.ch) << screen.dump();
+    EXPECT_EQ(screen.cell(kOutputRow, column).attr, pcAttribute(cell.text, cell.back))
+        << "column " << column;
+    ++column;
+  }
+  // No line end after the output: the prompt carries on behind it.
+  EXPECT_EQ(rowText(screen, kOutputRow, 7, 7), ">");
+}
+
+TEST_F(ShellCommand, FortyLinesScrollRowsOneToTwentyFourAndLeaveRowTwentyFive) {
+  ScriptedTerminal terminal;
+  toShellPrompt(terminal).line("seq 1 40");
+  testing_support::runQuillmarWithShell(terminal);
+  const ScreenBuffer& screen = terminal.shown();
+  for (int row = 1; row <= 23; ++row)
+    EXPECT_EQ(trimmed(screen, row), std::to_string(17 + row)) << screen.dump();
+  EXPECT_EQ(trimmed(screen, 24), ">");
+  // Row 25 still holds the blank of the start-up's mode switch, not the builder's blue.
+  EXPECT_EQ(trimmed(screen, 25), "");
+  EXPECT_EQ(screen.cell(25, 1).attr, pcAttribute(7, 0));
+}
+
+TEST_F(ShellCommand, AnEmptyLineOpensAnInteractiveShellThatTakesTypedCommandsUntilExit) {
+  ScriptedTerminal terminal;
+  toShellPrompt(terminal).line("");
+  terminal.lineForCommand("echo $((6*7))", "child$ ").lineForCommand("exit", "42");
+  EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
+  const ScreenBuffer& screen = terminal.shown();
+  EXPECT_EQ(terminal.commandKeysLeft(), 0u);
+  EXPECT_EQ(trimmed(screen, kOutputRow), "child$ echo $((6*7))") << screen.dump();
+  EXPECT_EQ(trimmed(screen, kOutputRow + 1), "42");
+  EXPECT_EQ(trimmed(screen, kOutputRow + 2), "child$ exit");
+  EXPECT_EQ(trimmed(screen, kOutputRow + 3), ">");
+}
+
+TEST_F(ShellCommand, CtrlCInterruptsACommandThatIgnoresItsInput) {
+  ScriptedTerminal terminal;
+  // The arithmetic keeps the texts looked for out of the command line's own echo.
+  toShellPrompt(terminal).line("echo ready$((40+2)); sleep 30; echo done$((1+1))");
+  terminal.keyForCommand(Key::of(Key::Type::Interrupt), "ready42");
+  EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
+  const ScreenBuffer& screen = terminal.shown();
+  EXPECT_EQ(trimmed(screen, kOutputRow), "ready42") << screen.dump();
+  EXPECT_EQ(screen.dump().find("done2"), std::string::npos);
+  EXPECT_EQ(rowText(screen, kOutputRow + 1, 1, 3), "^C>");  // the terminal's echo, then ">"
+}
+
+TEST_F(ShellCommand, ABackgroundProcessNeitherHoldsTheRunNorOutlivesIt) {
+  ScriptedTerminal terminal;
+  toShellPrompt(terminal).line("sleep 60 & echo $! >bg.pid");
+  testing_support::runQuillmarWithShell(terminal);
+  EXPECT_EQ(trimmed(terminal.shown(), kOutputRow), ">");
+  int pid = std::stoi(dir_.read("bg.pid"));
+  // Hung up with its group; once gone it is at most a zombie of whoever adopted it.
+  bool running = true;
+  for (int attempt = 0; attempt < 200 && running; ++attempt) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidText, name, state;
+    running = static_cast<bool>(stat >> pidText >> name >> state) && state != "Z";
+    if (running) usleep(10000);
+  }
+  EXPECT_FALSE(running);
+}
+
+TEST_F(ShellCommand, LineLengthLimitIs124Characters) {
+  for (int extra : {0, 1}) {
+    std::string line = "echo " + std::string(119 + extra, 'x');
+    ScriptedTerminal terminal;
+    toShellPrompt(terminal).line(line).key(Key::character(' '));
+    int status = testing_support::runQuillmarWithShell(terminal);
+    const ScreenBuffer& screen = terminal.shown();
+    if (extra == 0) {
+      EXPECT_EQ(status, console::ScriptEnded::kStatus) << screen.dump();
+      EXPECT_EQ(trimmed(screen, kOutputRow + 2), std::string(119 - 80, 'x'));
+    } else {
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(rowText(screen, 12, 15, 67),
+                "+=====================| ERROR |=====================+")
+          << screen.dump();
+    }
+  }
+}
+
+TEST_F(ShellCommand, AnInterpreterThatCannotStartReachesTheErrorPanel) {
+  testing_support::ScopedEnv missing("SHELL", "/no/such/shell");
+  ScriptedTerminal terminal;
+  toShellPrompt(terminal).line("echo hello").key(Key::character(' '));
+  EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), 1);
+  const ScreenBuffer& screen = terminal.shown();
+  EXPECT_EQ(rowText(screen, 14, 15, 67), "| ERROR OCURED! SOORY FOT AMY INCONVINIENCE CAUSED. |")
+      << screen.dump();
+  EXPECT_EQ(trimmed(screen, kCommandRow), ">>echo hello");  // the panel lies over the text
+}
+
+TEST_F(ShellCommand, ACommandThatDoesNotExistIsJustOutput) {
+  ScriptedTerminal terminal;
+  toShellPrompt(terminal).line("no-such-command-here");
+  EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
+  const ScreenBuffer& screen = terminal.shown();
+  EXPECT_EQ(trimmed(screen, kOutputRow), "/bin/sh: 1: no-such-command-here: not found")
+      << screen.dump();
+  EXPECT_EQ(trimmed(screen, kOutputRow + 1), ">");
+}
+
+}  // namespace
