@@ -3,7 +3,6 @@
 #include <curses.h>
 #include <term.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,34 +15,6 @@ namespace {
 // The PC palette orders blue, green, red; ANSI orders red, green, blue.
 short ansiOf(int pc) { return static_cast<short>((pc & 8) | ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2)); }
 
-int putToStdout(int ch) { return std::fputc(ch, stdout); }
-
-// The last screen must stay visible after the program ends, as on the console the programs
-// were made for. newterm has already switched to the alternate screen, which endwin would
-// leave and so wipe: switch back at once, clear, and never switch again.
-bool keepScreenAfterEnd() {
-  if (enter_ca_mode == nullptr || exit_ca_mode == nullptr) return false;
-  if (std::strstr(enter_ca_mode, "\033[?") == nullptr) return false;
-  if (std::strstr(exit_ca_mode, "\033[?") == nullptr) return false;
-  refresh();
-  tputs(exit_ca_mode, 0, putToStdout);
-  if (clear_screen != nullptr) tputs(clear_screen, 0, putToStdout);
-  std::fflush(stdout);
-  enter_ca_mode = nullptr;
-  exit_ca_mode = nullptr;
-  return true;
-}
-
-// ncurses keeps a second copy of the terminal description, and endwin still sends the
-// switch back from the alternate screen, which also restores the cursor saved at the
-// start, the top left corner. Put the cursor under the screen, where the shell goes on.
-void placeCursorUnderScreen() {
-  if (cursor_address == nullptr) return;
-  int row = std::min(LINES, ScreenBuffer::kRows + 1) - 1;
-  tputs(tgoto(cursor_address, 0, row), 1, putToStdout);
-  std::fflush(stdout);
-}
-
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
@@ -51,7 +22,6 @@ CursesTerminal::CursesTerminal() {
   session_ = newterm(nullptr, stdout, stdin);
   if (session_ == nullptr) throw SystemFailure("cannot start the terminal");
   set_term(session_);
-  keptScreen_ = keepScreenAfterEnd();
   raw();
   noecho();
   nonl();
@@ -64,7 +34,6 @@ CursesTerminal::CursesTerminal() {
 CursesTerminal::~CursesTerminal() {
   if (session_ == nullptr) return;
   endwin();
-  if (keptScreen_) placeCursorUnderScreen();
   delscreen(session_);
 }
 

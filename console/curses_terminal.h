@@ -29,7 +29,6 @@ class CursesTerminal : public Terminal {
 
   ::screen* session_ = nullptr;
   int colorCount_ = 0;
-  bool keptScreen_ = false;
 };
 
 }  // namespace console
