@@ -41,8 +41,9 @@ TEST(NoframeDemo, FirstKeyShowsTheCreditsInMode12AndTheSecondEndsWithThemShown) 
 // must take one of them at once rather than clear them away, whatever the key.
 TEST(NoframeDemo, KeysTypedAheadEndBothWaitsAtOnce) {
   const Key kFirstKeys[] = {Key::of(Key::Type::Enter), Key::of(Key::Type::Escape),
-                            Key::character(' '), Key::of(Key::Type::Up), Key::function(1),
-                            Key::of(Key::Type::Backspace), Key::of(Key::Type::Tab)};
+                            Key::character(' '),       Key::of(Key::Type::Up),
+                            Key::function(1),          Key::of(Key::Type::Backspace),
+                            Key::of(Key::Type::Tab)};
   for (const Key& first : kFirstKeys) {
     ScriptedTerminal terminal;
     terminal.key(first).key(Key::character('q'));
