@@ -281,6 +281,17 @@ TEST(QBasicInterpreter, CountedLoopBelowOneRunsNoPass) {
   EXPECT_EQ(basic.variable("time"), "1");
 }
 
+// A fractional place, as a bar of 2.5 rows writes, goes to the nearest row, halves to the
+// even one.
+TEST(QBasicInterpreter, FractionalPlacesRoundHalvesToEven) {
+  QBasicInterpreter basic;
+  EXPECT_EQ(basic.run(program({"locate  11.5 , 21 ", "print " + quoted("a"), "locate  10.5 , 21.4 ",
+                               "print " + quoted("b")})),
+            Outcome::Ended);
+  EXPECT_EQ(basic.screen().cell(12, 21).ch, U'a');
+  EXPECT_EQ(basic.screen().cell(10, 21).ch, U'b');
+}
+
 // A statement the interpreter does not know, or one QuickBasic refuses, is never skipped.
 TEST(QBasicInterpreter, UnknownOrRefusedStatementsFail) {
   const std::vector<std::string> kPrograms[] = {
@@ -309,6 +320,7 @@ TEST(QBasicInterpreter, UnknownOrRefusedStatementsFail) {
       {"color 32,0"},
       {"color 1,16"},
       {"color-1 , 9 "},
+      {"locate  1E+07 , 1 "},
       {"screen 12", "color  15 , 9 "},
   };
   for (const std::vector<std::string>& lines : kPrograms) {

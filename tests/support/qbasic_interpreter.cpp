@@ -1,7 +1,6 @@
 #include "tests/support/qbasic_interpreter.h"
 
 #include <cctype>
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -136,16 +135,6 @@ class QBasicInterpreter::Statement {
   std::size_t pos_ = 0;
 };
 
-namespace {
-
-// QuickBasic rounds a real argument to the nearest whole number, halves to the even one.
-int wholeArgument(float value) {
-  std::fesetround(FE_TONEAREST);
-  return static_cast<int>(std::nearbyint(value));
-}
-
-}  // namespace
-
 QBasicInterpreter::QBasicInterpreter(std::vector<std::string> keys)
     : keys_(keys.begin(), keys.end()) {}
 
@@ -209,6 +198,14 @@ void QBasicInterpreter::execute(Statement& s) {
   if (s.keyword("for")) return doFor(s);
   if (s.keyword("next")) return doNext(s);
   doAssignment(s);
+}
+
+// QuickBasic rounds a real argument to the nearest whole number, halves to the even one (the
+// default rounding of nearbyint), and refuses one beyond its 16-bit integers.
+int QBasicInterpreter::wholeArgument(float value) const {
+  float whole = std::nearbyint(value);
+  if (!(whole >= -32768.0f && whole <= 32767.0f)) fail("Overflow");
+  return static_cast<int>(whole);
 }
 
 void QBasicInterpreter::doLocate(Statement& s) {

@@ -75,6 +75,7 @@ class QBasicInterpreter {
   void doNext(Statement& statement);
   void doAssignment(Statement& statement);
 
+  int wholeArgument(float value) const;
   bool condition(Statement& statement);
   Value term(Statement& statement);
   std::string readKey();
