@@ -1,0 +1,24 @@
+// noframedemo: the example program of the kind that quillmar writes.
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+
+#include "console/curses_terminal.h"
+#include "console/system_failure.h"
+#include "examples/noframedemo/noframe_demo.h"
+
+int main() {
+  std::setlocale(LC_ALL, "");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("noframedemo: standard input and output must be a terminal\n", stderr);
+    return 2;
+  }
+  try {
+    console::CursesTerminal terminal;
+    return noframedemo::runNoframeDemo(terminal);
+  } catch (const console::SystemFailure& failure) {
+    std::fprintf(stderr, "noframedemo: %s\n", failure.what());
+    return 1;
+  }
+}
