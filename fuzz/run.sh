@@ -25,7 +25,9 @@ touch "$stamp"
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/findings/$t"
+  # Key streams get room for whole sessions and lines at their limit of 255 characters.
   options=()
+  [ "$t" != answer_reader ] && options+=(-max_len=4096)
   [ "$t" = quillmar_keys ] && options+=(-dict="$dict")
   # Paths are absolute: the program target runs in a temporary current directory.
   "$build/${t}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
