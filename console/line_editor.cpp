@@ -1,5 +1,7 @@
 #include "console/line_editor.h"
 
+#include <algorithm>
+
 namespace console {
 
 std::optional<std::u32string> LineEditor::read() {
@@ -16,40 +18,54 @@ std::optional<std::u32string> LineEditor::read() {
   return text_;
 }
 
-// Where the character at index stands now; the echo may have scrolled up since it began.
+// The row that segment (each 80 cells of the echo, from the start of the prompt's row) of the
+// echo stands on now; the echo may have scrolled up since it began. Row 25 never scrolls:
+// an echo begun there keeps its first segment on it and goes on from row 24.
+long LineEditor::rowOf(long segment) const {
+  long scrolls = static_cast<long>(screen_.scrollCount() - startScrolls_);
+  if (startRow_ == ScreenBuffer::kRows)
+    return segment == 0 ? ScreenBuffer::kRows : ScreenBuffer::kTextRows + segment - scrolls;
+  return startRow_ + segment - scrolls;
+}
+
+// Where the character at index stands now.
 LineEditor::Place LineEditor::placeOf(std::size_t index) const {
-  long row = startRow_ - static_cast<long>(screen_.scrollCount() - startScrolls_);
   long offset = startColumn_ - 1 + static_cast<long>(index);
-  return {static_cast<int>(row + offset / ScreenBuffer::kColumns),
+  return {static_cast<int>(rowOf(offset / ScreenBuffer::kColumns)),
           static_cast<int>(offset % ScreenBuffer::kColumns + 1)};
 }
 
+// Where printing goes on to echo the character at index: behind the one before it, or where
+// the prompt left the cursor. Column 81 there makes the echo wrap as printed text does.
+LineEditor::Place LineEditor::behind(std::size_t index) const {
+  if (index == 0) return {static_cast<int>(rowOf(0)), startColumn_};
+  Place before = placeOf(index - 1);
+  return {before.row, before.column + 1};
+}
+
 // Prints the text from index to its end, then blanks what a longer old text left behind.
+// Cells the echo has covered before are written in place: printing into them could wrap
+// and scroll a second time.
 void LineEditor::redrawFrom(std::size_t index, std::size_t oldLength) {
-  if (index == 0) {
-    Place start = placeOf(0);
-    screen_.moveCursor(start.row, start.column);
-  } else {
-    Place before = placeOf(index - 1);
-    screen_.moveCursor(before.row, before.column + 1);
+  std::size_t end = std::max(text_.size(), oldLength);
+  for (std::size_t i = index; i < end; ++i) {
+    if (i < echoed_) {
+      Place place = placeOf(i);
+      if (place.row < 1) continue;  // scrolled off the top
+      screen_.moveCursor(place.row, place.column);
+    } else if (i == index) {
+      Place place = behind(i);
+      screen_.moveCursor(std::max(place.row, 1), place.column);
+    }
+    screen_.putChar(i < text_.size() ? text_[i] : U' ');
   }
-  if (screen_.cursorRow() < 1) screen_.moveCursor(1, screen_.cursorColumn());
-  for (std::size_t i = index; i < text_.size(); ++i) screen_.putChar(text_[i]);
-  for (std::size_t i = text_.size(); i < oldLength; ++i) screen_.putChar(U' ');
+  echoed_ = std::max(echoed_, end);
 }
 
 void LineEditor::placeCursor() {
-  if (position_ == 0) {
-    Place start = placeOf(0);
-    screen_.moveCursor(start.row, start.column);
-  } else {
-    Place before = placeOf(position_ - 1);
-    if (position_ == text_.size() || before.column < ScreenBuffer::kColumns)
-      screen_.moveCursor(before.row, before.column + 1);
-    else
-      screen_.moveCursor(before.row + 1, 1);
-  }
-  if (screen_.cursorRow() < 1) screen_.moveCursor(1, 1);
+  Place place = position_ < text_.size() ? placeOf(position_) : behind(position_);
+  if (place.row < 1) place = {1, 1};
+  screen_.moveCursor(place.row, place.column);
 }
 
 bool LineEditor::handle(const Key& key) {

@@ -33,7 +33,9 @@ class LineEditor {
   struct Place {
     int row, column;
   };
+  long rowOf(long segment) const;
   Place placeOf(std::size_t index) const;
+  Place behind(std::size_t index) const;
   void redrawFrom(std::size_t index, std::size_t oldLength);
   void placeCursor();
   bool handle(const Key& key);  // false when the line is finished
@@ -47,6 +49,7 @@ class LineEditor {
   int startRow_ = 1;
   int startColumn_ = 1;
   std::uint64_t startScrolls_ = 0;
+  std::size_t echoed_ = 0;  // cells the echo has covered, blanks included
 };
 
 }  // namespace console

@@ -1,0 +1,93 @@
+// Runs the whole of quillmar in-process on a key stream. At every wait the output file must
+// hold complete lines only and the cursor must be on the screen; the run must end, by the
+// program's own end or by the keys running out. No command runner is given, so shell> and
+// the DOS window reach the error panel instead of running what the fuzzer typed.
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "console/file_system.h"
+#include "console/output_file.h"
+#include "console/scripted_terminal.h"
+#include "frontend/quillmar_app.h"
+#include "fuzz/key_stream.h"
+#include "tests/support/quillmar_run.h"
+
+namespace {
+
+using console::ScreenBuffer;
+
+// The real file system, kept to the current directory: whatever name the fuzzer types
+// must not reach a file elsewhere.
+class CurrentDirectoryOnly : public console::FileSystem {
+ public:
+  int create(const std::string& path) override {
+    if (path.find('/') != std::string::npos) {
+      errno = EACCES;
+      return -1;
+    }
+    return real_.create(path);
+  }
+  ssize_t write(int fd, const char* data, std::size_t size) override {
+    return real_.write(fd, data, size);
+  }
+  int close(int fd) override { return real_.close(fd); }
+
+ private:
+  console::FileSystem& real_ = console::realFileSystem();
+};
+
+std::unique_ptr<testing_support::TempDir> workDir;
+
+void fail(const char* what, const ScreenBuffer& screen, std::size_t wait) {
+  std::fprintf(stderr, "%s at wait %zu\n%s", what, wait, screen.dump().c_str());
+  std::abort();
+}
+
+std::string bytesOf(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void emptyWorkDir() {
+  for (const auto& entry : std::filesystem::directory_iterator(workDir->path()))
+    std::filesystem::remove_all(entry.path());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  workDir = std::make_unique<testing_support::TempDir>();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  console::ScriptedTerminal terminal;
+  terminal.setRecordWaits(false);
+  for (const console::Key& key : fuzzing::keysOf(data, size)) terminal.key(key);
+
+  CurrentDirectoryOnly fileSystem;
+  console::OutputFile file(fileSystem);
+  terminal.setOnWait([&](const ScreenBuffer& screen, std::size_t wait) {
+    if (screen.cursorRow() < 1 || screen.cursorRow() > ScreenBuffer::kRows ||
+        screen.cursorColumn() < 1 || screen.cursorColumn() > ScreenBuffer::kColumns + 1)
+      fail("cursor off the screen", screen, wait);
+    if (file.name().empty()) return;
+    std::string bytes = bytesOf(file.name());
+    if (!bytes.empty() && !bytes.ends_with("\r\n"))
+      fail("output file ends in the middle of a line", screen, wait);
+  });
+
+  int status = frontend::runQuillmar(terminal, file, nullptr);
+  if (status != 0 && status != 1 && status != console::ScriptEnded::kStatus)
+    fail("unknown exit status", terminal.shown(), 0);
+  emptyWorkDir();
+  return 0;
+}
