@@ -17,7 +17,7 @@ cmake --build "$build" >/dev/null
 # The command keywords of the module tables, each with its Enter, help the program target
 # past the prompts.
 dict="$build/quillmar_keys.dict"
-grep -ho '{"[^"]*", ' "$root"/builder/*.cpp | sed 's/^{"\(.*\)", $/"\1\\x0a"/' | sort -u >"$dict"
+grep -ho '{"[^"]*", ' "$root"/builder/*_module.cpp | sed 's/^{"\(.*\)", $/"\1\\x0a"/' | sort -u >"$dict"
 
 stamp="$build/.run-start"
 mkdir -p "$build/logs"
@@ -43,6 +43,8 @@ printf '%-15s %8s %12s %8s %8s %9s\n' target seconds executions exec/s corpus fi
 for t in "${targets[@]}"; do
   log="$build/logs/$t.log"
   findings=$(find "$build/findings/$t" -type f -newer "$stamp" | wc -l)
+  # A target that could not start leaves no statistics; that counts as a finding.
+  [ -n "$(stat number_of_executed_units "$log")" ] || findings=$((findings + 1))
   found=$((found + findings))
   printf '%-15s %8s %12s %8s %8s %9s\n' "$t" "$seconds" "$(stat number_of_executed_units "$log")" \
     "$(stat average_exec_per_sec "$log")" "$(find "$build/corpus/$t" -type f | wc -l)" "$findings"
@@ -50,6 +52,7 @@ done
 if [ "$found" -gt 0 ]; then
   echo
   find "$build/findings" -type f -newer "$stamp" | sort
+  grep -L '^stat::number_of_executed_units' "$build"/logs/*.log | sed 's/^/no statistics: /'
   echo "logs: $build/logs"
   exit 1
 fi
