@@ -21,11 +21,11 @@ struct Button {
 };
 
 void writeType1(LineWriter& writer, const Button& b) {
-  writeLines(writer, {
-                         {"locate ", N(b.row), ",", N(b.column)},
-                         {"color ", N(b.textColor), ",", N(b.backColor)},
-                         {"print ", dq, "  <", b.label, ">  ", dq},
-                     });
+  writer.lines({
+      {"locate ", N(b.row), ",", N(b.column)},
+      {"color ", N(b.textColor), ",", N(b.backColor)},
+      {"print ", dq, "  <", b.label, ">  ", dq},
+  });
 }
 
 // The box spans the label plus four columns; the rows ending in ";" keep the cursor on the
@@ -34,22 +34,22 @@ void writeType2(LineWriter& writer, const Button& b) {
   const float labelLength = static_cast<float>(console::decodeUtf8(b.label).size());
   const std::string colors = "color " + N(b.textColor) + "," + N(b.backColor);
   const std::string rule = "+" + repeated("-", labelLength + 2) + "+";
-  writeLines(writer, {
-                         {"locate ", N(b.row), ",", N(b.column)},
-                         {colors},
-                         {"print", dq, rule, dq},
-                         {"locate ", N(b.row + 1), ",", N(b.column)},
-                         {"print ", dq, "| ", b.label, " |", dq, ";"},
-                         {"color 0,0"},
-                         {"print ", dq, " ", dq},
-                         {colors},
-                         {"locate ", N(b.row + 2), ",", N(b.column)},
-                         {"print", dq, rule, dq, ";"},
-                         {"color 0,0"},
-                         {"print ", dq, " ", dq},
-                         {"locate ", N(b.row + 3), ",", N(b.column + 1)},
-                         {"print ", dq, repeated(" ", labelLength + 4), dq},
-                     });
+  writer.lines({
+      {"locate ", N(b.row), ",", N(b.column)},
+      {colors},
+      {"print", dq, rule, dq},
+      {"locate ", N(b.row + 1), ",", N(b.column)},
+      {"print ", dq, "| ", b.label, " |", dq, ";"},
+      {"color 0,0"},
+      {"print ", dq, " ", dq},
+      {colors},
+      {"locate ", N(b.row + 2), ",", N(b.column)},
+      {"print", dq, rule, dq, ";"},
+      {"color 0,0"},
+      {"print ", dq, " ", dq},
+      {"locate ", N(b.row + 3), ",", N(b.column + 1)},
+      {"print ", dq, repeated(" ", labelLength + 4), dq},
+  });
 }
 
 }  // namespace

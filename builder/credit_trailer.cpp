@@ -8,21 +8,20 @@ Next creditTrailer(BuilderContext& context) {
   const BuilderState& state = context.state;
   // The generated program waits with the built screen shown, then shows the credits in
   // mode 12 and ends at the second key.
-  writeLines(context.writer,
-             {
-                 {"color ", N(state.desktopTextColor), ",", N(state.desktopBackColor)},
-                 {""},
-                 {"do"},
-                 {"loop while inkey$ = ", dq, dq},
-                 {"cls"},
-                 {"screen 12"},
-                 {"print ", dq, " ", dq},
-                 {"print ", dq, "", dq},
-                 {"print ", dq, "", dq},
-                 {"print ", dq, "press any key to exit... ", dq},
-                 {"do "},
-                 {"loop while inkey$ = ", dq, dq},
-             });
+  context.writer.lines({
+      {"color ", N(state.desktopTextColor), ",", N(state.desktopBackColor)},
+      {""},
+      {"do"},
+      {"loop while inkey$ = ", dq, dq},
+      {"cls"},
+      {"screen 12"},
+      {"print ", dq, " ", dq},
+      {"print ", dq, "", dq},
+      {"print ", dq, "", dq},
+      {"print ", dq, "press any key to exit... ", dq},
+      {"do "},
+      {"loop while inkey$ = ", dq, dq},
+  });
 
   // The file stays open: a later pass through the builder appends to it.
   console::Console& console = context.console;

@@ -25,22 +25,22 @@ constexpr std::string_view kDone[] = {
 // and windowRow stays there, so a second divider starts one window higher.
 void writeDivider(LineWriter& writer, BuilderState& state, float column) {
   const std::string body = "color " + N(state.bodyTextColor) + "," + N(state.bodyBackColor);
-  writeLines(writer, {
-                         {body},
-                         {"LOCATE ", N(state.windowRow + 1), ",", N(column)},
-                         {"print ", dq, "+", dq},
-                         {body},
-                     });
+  writer.lines({
+      {body},
+      {"LOCATE ", N(state.windowRow + 1), ",", N(column)},
+      {"print ", dq, "+", dq},
+      {body},
+  });
   for (std::uint32_t pass = 0, passes = passCount(state.bodyRowCount); pass < passes; ++pass) {
     writer.line({"LOCATE ", N(state.windowRow), ",", N(column)});
     state.windowRow -= 1;
     writer.line({"print ", dq, "|", dq});
   }
-  writeLines(writer, {
-                         {"LOCATE ", N(state.windowRow), ",", N(column)},
-                         {"color ", N(state.frameTextColor), ",", N(state.frameBackColor)},
-                         {"print ", dq, "+", dq},
-                     });
+  writer.lines({
+      {"LOCATE ", N(state.windowRow), ",", N(column)},
+      {"color ", N(state.frameTextColor), ",", N(state.frameBackColor)},
+      {"print ", dq, "+", dq},
+  });
 }
 
 }  // namespace

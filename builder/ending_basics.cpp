@@ -25,11 +25,10 @@ Next copyrightLines(BuilderContext& context) {
   const std::string date =
       context.console.askText("@ [date] all rights reserved.   DATE:>>", false);
   // Both are print statements: the generated program shows the words, remark text included.
-  writeLines(context.writer,
-             {
-                 {"print ", dq, "rem your copyrights...", dq},
-                 {"print ", dq, "COPYRIGHT BY ", owner, " @ ", date, " all rights reserved.", dq},
-             });
+  context.writer.lines({
+      {"print ", dq, "rem your copyrights...", dq},
+      {"print ", dq, "COPYRIGHT BY ", owner, " @ ", date, " all rights reserved.", dq},
+  });
   context.console.printLine("Written to file<");
   showList(context, Module::Ending);
   return Next::Stay;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -24,12 +23,6 @@ Next installBarWizard(BuilderContext& context);  // bar$
 // Fixed console texts, one line each.
 inline void printLines(console::Console& console, std::span<const std::string_view> lines) {
   for (std::string_view line : lines) console.printLine(line);
-}
-
-// Writes whole lines in order, so that a wizard's templates read as one list.
-inline void writeLines(LineWriter& writer,
-                       std::initializer_list<std::initializer_list<std::string_view>> lines) {
-  for (std::initializer_list<std::string_view> pieces : lines) writer.line(pieces);
 }
 
 }  // namespace builder

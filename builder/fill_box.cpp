@@ -33,13 +33,13 @@ Next fillInBoxWizard(BuilderContext& context) {
   console.printLine("WRITTING TO FILE<");
   // No colour line after the input: the program goes on in the field's colours.
   const std::string position = "locate " + N(row) + "," + N(column);
-  writeLines(context.writer, {
-                                 {position},
-                                 {"color ", N(textColor), ",", N(backColor)},
-                                 {"print ", dq, repeated(" ", length), dq},
-                                 {position},
-                                 {"input ", dq, sign, dq, ",", variable},
-                             });
+  context.writer.lines({
+      {position},
+      {"color ", N(textColor), ",", N(backColor)},
+      {"print ", dq, repeated(" ", length), dq},
+      {position},
+      {"input ", dq, sign, dq, ",", variable},
+  });
   console.printLine("compleate<");
   return Next::Stay;
 }

@@ -28,10 +28,10 @@ void writeEmptyBar(LineWriter& writer, Bar& bar, std::uint32_t rows) {
   for (std::uint32_t pass = 0; pass < rows; ++pass) {
     writer.line({position(bar)});
     bar.row += 1;
-    writeLines(writer, {
-                           {solidColor(bar.color)},
-                           {"print ", dq, repeated(" ", bar.length), dq},
-                       });
+    writer.lines({
+        {solidColor(bar.color)},
+        {"print ", dq, repeated(" ", bar.length), dq},
+    });
   }
   bar.row -= 1;
 }
@@ -40,19 +40,19 @@ void writeEmptyBar(LineWriter& writer, Bar& bar, std::uint32_t rows) {
 void writeStep(LineWriter& writer, Bar& bar, std::uint32_t rows, float desktopBackColor) {
   writer.line({"rem NEXT STEP....................................."});
   if (bar.delay)
-    writeLines(writer, {
-                           {"FOR time = 1 TO ", N(bar.speed)},
-                           {"locate 1,1"},
-                           {solidColor(desktopBackColor)},
-                           {"print ", dq, "%", dq},
-                           {"NEXT time"},
-                       });
+    writer.lines({
+        {"FOR time = 1 TO ", N(bar.speed)},
+        {"locate 1,1"},
+        {solidColor(desktopBackColor)},
+        {"print ", dq, "%", dq},
+        {"NEXT time"},
+    });
   writer.line({solidColor(bar.fillColor)});
   for (std::uint32_t pass = 0; pass < rows; ++pass) {
-    writeLines(writer, {
-                           {position(bar)},
-                           {"print ", dq, "#", dq},
-                       });
+    writer.lines({
+        {position(bar)},
+        {"print ", dq, "#", dq},
+    });
     bar.row -= 1;
   }
   bar.column += 1;

@@ -63,25 +63,25 @@ Next markFieldWizard(BuilderContext& context) {
                           true);
   m.caption = console.askLine("What to write near (example: Use Q-Builder?)>");
   console.printLine("Writting...<");
-  writeLines(writer, {
-                         {"rem mark"},
-                         {"locate ", N(m.row), ",", N(m.column)},
-                         {"print ", dq, m.key, "[ ] ", m.caption, dq},
-                     });
+  writer.lines({
+      {"rem mark"},
+      {"locate ", N(m.row), ",", N(m.column)},
+      {"print ", dq, m.key, "[ ] ", m.caption, dq},
+  });
   showPreview(console, m);
   const std::string choice = askChoice(console);
   if (choice != "omitt") {
     const std::string last = choice == "edit" ? console.askLine("edit>") : loopEnd(m);
-    writeLines(writer, {{"REM mark input..."}, {"do"}, {"key$ = inkey$"}, {last}});
+    writer.lines({{"REM mark input..."}, {"do"}, {"key$ = inkey$"}, {last}});
   }
   console.printLine("Writting to file...<");
   // The box's blank is two columns right of the key: "k[ ]".
-  writeLines(writer, {
-                         {"if key$ =", dq, m.key, dq, " then"},
-                         {"locate ", N(m.row), ",", N(m.column + 2)},
-                         {"print ", dq, "x", dq},
-                         {"end if"},
-                     });
+  writer.lines({
+      {"if key$ =", dq, m.key, dq, " then"},
+      {"locate ", N(m.row), ",", N(m.column + 2)},
+      {"print ", dq, "x", dq},
+      {"end if"},
+  });
   console.printLine("Please do not forget to set variables for mark option!<");
   return Next::Stay;
 }

@@ -4,6 +4,7 @@
 
 #include "builder/ending_commands.h"
 #include "tests/support/builder_script.h"
+#include "tests/support/qbasic_interpreter.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ TEST(CreditTrailer, FirstLineHoldsTheDesktopColours) {
     bench.state.desktopTextColor = c.text;
     bench.state.desktopBackColor = c.back;
     bench.terminal.key(Key::character(' '));
+    const builder::BuilderState before = bench.state;
     EXPECT_EQ(bench.run(builder::creditTrailer, {}), crlf(trailer(c.colorLine)));
+    EXPECT_EQ(bench.state, before);
   }
 }
 
@@ -80,10 +83,13 @@ TEST(CreditTrailer, SuccessPanelLiesOverTheBuilderScreenThenTheMainMenuComes) {
     }
   }
   EXPECT_EQ(rowText(panel, 12, 15, 69), "+=====================| SUCCESS |=====================+");
+  EXPECT_EQ(rowText(panel, 13, 15, 69), "|                                                     |");
   EXPECT_EQ(rowText(panel, 14, 15, 69), "| You have succesfully compleate this file. You may   |");
   EXPECT_EQ(rowText(panel, 15, 15, 69), "| edit it in QuickBasic or compile it.                |");
   EXPECT_EQ(rowText(panel, 16, 15, 69), "|                     +----+                          |");
   EXPECT_EQ(rowText(panel, 17, 15, 69), "|                     | OK |                          |");
+  EXPECT_EQ(rowText(panel, 18, 15, 69), "|                     +----+                          |");
+  EXPECT_EQ(rowText(panel, 19, 15, 69), "|                                                     |");
   EXPECT_EQ(rowText(panel, 20, 15, 69), "+-----------------------------------------------------+");
   for (int column = 15; column <= 69; ++column)
     EXPECT_EQ(panel.cell(12, column).attr, pcAttribute(15, 3)) << column;
@@ -142,6 +148,135 @@ TEST(CreditTrailer, LeavesTheFileOpenSoOpenInTheNextPassFails) {
             "+=====================| ERROR |=====================+");
   EXPECT_EQ(dir.read("other.bas"), "<missing>");
   EXPECT_EQ(dir.read(testing_support::kOutputName), crlf(trailer("color  0 , 0 ")));
+}
+
+// The framed window of these passes: name Demo, filler ====, frame 15 on 1, two body rows,
+// body 0 on 7, its title row on `top` at column 10, then the desktop colour line.
+Lines demoWindow(int top, const std::string& desktopLine) {
+  auto at = [top](const char* keyword, int below, int column = 10) {
+    return std::string(keyword) + "  " + std::to_string(top + below) + " , " +
+           std::to_string(column) + " ";
+  };
+  const std::string body = "print \"|" + std::string(16, ' ') + "|\";";
+  return {"rem main code...",
+          at("locate", 0),
+          "color 15 , 1 ",
+          "print \"+====| Demo |====+\"",
+          at("locate", 1),
+          "color 0 , 7 ",
+          body,
+          "color 0,0",
+          "print\" \"",
+          at("locate", 2),
+          "color 0 , 7 ",
+          body,
+          "color 0,0",
+          "print\" \"",
+          "color  0 , 7 ",
+          at("LOCATE", 3),
+          "print\"+" + std::string(16, '-') + "+\";",
+          "color 0,0",
+          "print \" \"",
+          at("LOCATE", 4, 11),
+          "color 0,0",
+          "print\"" + std::string(18, ' ') + "\"",
+          desktopLine,
+          "rem end..."};
+}
+
+const Lines kDemoWindowAnswers = {"window frame#", "Demo", "====", "15", "1", "2",
+                                  "window color#", "0",    "7"};
+
+Lines joined(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The SUCCESS panel's key, then the main menu's "1" and the key under its OK button.
+void backIntoTheBuilder(ScriptedTerminal& terminal) {
+  terminal.key(Key::character(' ')).line("1").key(Key::character(' '));
+}
+
+TEST(CreditTrailer, LaterPassesUseTheDesktopColoursAndTheWindowRowOfTheFirst) {
+  testing_support::TempDir dir;
+  ScriptedTerminal terminal;
+  testing_support::enterBuilder(terminal);
+  testing_support::answer(
+      terminal, {"open#", testing_support::kOutputName, "start<@>", "desktop color#", "15", "9",
+                 "cls$", "window start#", "5", "10"});
+  testing_support::answer(terminal, kDemoWindowAnswers);
+  testing_support::answer(terminal, {"saveX", "saveXcopy"});
+  // No desktop color#, no window start#, no window frame#: all of it comes from the first.
+  backIntoTheBuilder(terminal);
+  testing_support::answer(terminal, {"start<@>", "cls$", "saveX", "button#", "1", "1", "2", "3",
+                                     "4", "B", "saveXcopy"});
+  backIntoTheBuilder(terminal);
+  testing_support::answer(terminal, {"start<@>", "cls$", "window start#", "3", "4", "noframe#", "1",
+                                     "2", "3", "4", "ab", "1", "2", "saveXcopy"});
+  terminal.key(Key::character(' ')).line("4").key(Key::character(' '));
+  ASSERT_EQ(testing_support::runQuillmar(terminal), 0) << terminal.shown().dump();
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+
+  const Lines desktopTrailer = trailer("color  15 , 9 ");
+  const Lines expected = joined({
+      demoWindow(5, "color  15 , 9 "),
+      desktopTrailer,
+      // saveX left the row on the last body row, 7, and the new title row goes there.
+      demoWindow(7, "color  15 , 9 "),
+      {"rem buttons...", "locate  1 , 2 ", "color  3 , 4 ", "print \"  <B>  \"", "color  15 , 9 "},
+      desktopTrailer,
+      {"rem main code...", "locate  3 , 4 ", "color 1 , 2 ", "print \" \";", "print\"ab\";",
+       "print \" \"", "locate  4 , 4 ", "color 3 , 4 ", "print \"    \"", "color  15 , 9 ",
+       "rem end..."},
+      desktopTrailer,
+  });
+  EXPECT_EQ(testing_support::fileLines(dir.read(testing_support::kOutputName)), expected);
+}
+
+// The run a user makes first: desktop, framed window, a button and a field, the trailer,
+// and out through the main menu. The file is then a whole program that runs to its end.
+TEST(CreditTrailer, ATypicalRunWritesAProgramThatRunsToTheCredits) {
+  testing_support::TempDir dir;
+  ScriptedTerminal terminal;
+  testing_support::enterBuilder(terminal);
+  testing_support::answer(
+      terminal, {"open#", testing_support::kOutputName, "start<@>", "desktop color#", "15", "9",
+                 "MODULE<$>", "window start#", "5", "10"});
+  testing_support::answer(terminal, kDemoWindowAnswers);
+  testing_support::answer(
+      terminal, {"saveX", "button#", "2", "10", "30", "15", "4", "OK!", "fill#", "14", "20", "0",
+                 "7", "enter data here", "12", "x$", "saveXcopy"});
+  terminal.key(Key::character(' ')).line("4").key(Key::character(' '));
+  ASSERT_EQ(testing_support::runQuillmar(terminal), 0) << terminal.shown().dump();
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+
+  const std::string program = dir.read(testing_support::kOutputName);
+  const std::string twelve(12, ' ');
+  EXPECT_EQ(program,
+            crlf(joined({
+                {"color  15 , 9 ", "cls", ""},
+                demoWindow(5, "color  15 , 9 "),
+                {"rem buttons...", "locate  10 , 30 ", "color  15 , 4 ", "print\"+-----+\"",
+                 "locate  11 , 30 ", "print \"| OK! |\";", "color 0,0", "print \" \"",
+                 "color  15 , 4 ", "locate  12 , 30 ", "print\"+-----+\";", "color 0,0",
+                 "print \" \"", "locate  13 , 31 ", "print \"       \"", "color  15 , 9 "},
+                {"locate  14 , 20 ", "color  0 , 7 ", "print \"" + twelve + "\"",
+                 "locate  14 , 20 ", "input \"enter data here\",x$"},
+                trailer("color  15 , 9 "),
+            })));
+
+  // The field's answer, the key at the built screen, the key at the credits.
+  testing_support::QBasicInterpreter run({"hello", "a", "b"});
+  ASSERT_EQ(run.run(program), testing_support::QBasicInterpreter::Outcome::Ended) << program;
+  EXPECT_EQ(run.variable("x$"), "hello");
+  ASSERT_EQ(run.reads().size(), 3u);
+  const ScreenBuffer& built = run.reads()[1];
+  EXPECT_EQ(rowText(built, 5, 10, 27), "+====| Demo |====+");
+  EXPECT_EQ(rowText(built, 11, 30, 36), "| OK! |");
+  // The comma form of input shows the prompt with no question mark, then the typed answer.
+  EXPECT_EQ(rowText(built, 14, 20, 39), "enter data herehello");
+  EXPECT_EQ(run.screen().displayMode(), 12);
 }
 
 }  // namespace

@@ -34,6 +34,15 @@ TEST(Divider, WorkedExampleEndsOnTheTitleRow) {
   EXPECT_EQ(bench.state.windowRow, 5);
 }
 
+TEST(Divider, DistanceZeroPutsTheDividerOnTheLeftBorder) {
+  CommandBench bench;
+  prepareWindow(bench.state);
+  Lines expected = kExample;
+  for (std::string& line : expected)
+    if (line.starts_with("LOCATE")) line.replace(line.find(", 16 "), 5, ", 10 ");
+  EXPECT_EQ(bench.run(builder::divisionWizard, {"1", "0"}), crlf(expected));
+}
+
 TEST(Divider, OtherAnswersAskAgainWithoutThePlan) {
   CommandBench bench;
   prepareWindow(bench.state);
