@@ -31,7 +31,11 @@ std::string TempDir::read(const std::string& name) const {
 }
 
 int runQuillmar(console::ScriptedTerminal& terminal) {
-  console::OutputFile file;
+  return runQuillmar(terminal, console::realFileSystem());
+}
+
+int runQuillmar(console::ScriptedTerminal& terminal, console::FileSystem& fileSystem) {
+  console::OutputFile file(fileSystem);
   return frontend::runQuillmar(terminal, file);
 }
 
