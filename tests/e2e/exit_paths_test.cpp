@@ -118,6 +118,41 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                                            SignalCase{"FPE", SIGFPE}, SignalCase{"ABRT", SIGABRT}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A hang-up or SIGTERM in the middle of a wizard, after several finished commands: their
+// lines are all in the file, the wizard's answers so far write nothing.
+class EndingSignalMidRun : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(EndingSignalMidRun, KeepsEveryFinishedCommandsLines) {
+  ScratchDir dir;
+  PtySession session(quillmarOptions(dir));
+  reachMenu(session);
+  session.type("1\r");
+  ASSERT_TRUE(session.waitUntil([&] { return rowPart(session.screen(), 18, 30, 35) == "| OK |"; }));
+  session.type("x");
+  ASSERT_SHOWS(session, "Write qcommand to get more info<");
+  session.type("open#\rout.bas\rprint#\rfirst\rstart<@>\r");
+  ASSERT_SHOWS(session, "START MODULE (commands change)<");
+  session.type("desktop color#\r15\r9\rdesktop title#\r15\r1\r30\rMy file\r");
+  ASSERT_SHOWS(session, "WRITTEN TO FILE!<");
+  session.type("MODULE<$>\r");
+  ASSERT_SHOWS(session, "PRINTING FINISHED SUCCESFULLY<");
+  session.type("window start#\r5\r10\rwindow frame#\rDemo\r====\r1");
+  ASSERT_SHOWS(session, ">ENTER FRAME COLOUR (upper only) COLOR text>1");
+
+  session.sendSignal(GetParam().signo);
+  EXPECT_EQ(session.waitForExit(), 128 + GetParam().signo);
+  expectTerminalRestored(session);
+  EXPECT_EQ(dir.read("out.bas"),
+            "first\r\nLOCATE 1, 30 \r\ncolor  15 , 1 \r\nprint \"My file\"\r\n"
+            "color  15 , 9 \r\ncls\r\n\r\n");
+  EXPECT_TRUE(session.screen().contains(">ENTER FRAME COLOUR (upper only) COLOR text>1"))
+      << session.screen().text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalMidRun,
+                         ::testing::Values(SignalCase{"TERM", SIGTERM}, SignalCase{"HUP", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Standard input or output elsewhere than a terminal: one line on standard error, status 2,
 // and nothing sent to the terminal.
 class NotATerminal : public ::testing::TestWithParam<const char*> {};
