@@ -61,19 +61,24 @@ TEST(OutputFileFaults, EachRefusedWriteEndsOnTheErrorPanelWithTheFileCutThere) {
     const char* name;
     std::size_t most;  // bytes one write takes at most; 0 for all it is given
   } disks[] = {{"whole write-outs", 0}, {"short writes of 7 bytes", 7}};
+  std::string firstFile;
   for (const Disk& disk : disks) {
     SCOPED_TRACE(disk.name);
     RefusingFileSystem faultFree(0, disk.most);
     const TypicalRun whole = runTypical(faultFree);
     ASSERT_EQ(whole.status, 0) << whole.screen.dump();
     ASSERT_EQ(faultFree.sizesAfter().back(), whole.file.size());
+    // Short writes are carried on until the write-out is whole.
+    if (firstFile.empty()) firstFile = whole.file;
+    EXPECT_EQ(whole.file, firstFile);
     const std::size_t writes = faultFree.writes();
     // Each command that writes is written out at the wait that follows it.
     ASSERT_GE(writes, 9u);
     // A whole write-out puts whole lines on disk.
-    if (disk.most == 0)
+    if (disk.most == 0) {
       for (std::size_t size : faultFree.sizesAfter())
         EXPECT_TRUE(size == 0 || whole.file.compare(size - 2, 2, "\r\n") == 0) << size;
+    }
 
     for (std::size_t k = 1; k <= writes; ++k) {
       SCOPED_TRACE("write " + std::to_string(k) + " of " + std::to_string(writes));
