@@ -1,5 +1,5 @@
-// The start and window making module's commands run one at a time on a console of their
-// own: what they show before their first write, where they go next, and what they leave in
+// The before start, start and window making modules' commands run one at a time on a console
+// of their own: what they show before their first write, where they go next, and what they leave in
 // the builder state.
 #include <gtest/gtest.h>
 
@@ -80,6 +80,17 @@ TEST(ModuleCommands, ShowTheirPromptsAndMessagesAndFailOnlyAtTheFirstWrite) {
                                             "   %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%",
                                             ""};
   const CommandCase cases[] = {
+      {beforeStartModule, "print#", {"\"a, b\""}, {">>\"a, b\""}, true, Next::Stay},
+      {beforeStartModule, "full$", {}, {}, true, Next::Stay},
+      {beforeStartModule,
+       "open#",
+       {"demo.bas"},
+       {">>demo.bas", "file demo.bas opened as #1<"},
+       false,
+       Next::Stay},
+      {beforeStartModule, "close#", {}, {"file #1 closed<"}, false, Next::Stay},
+      {beforeStartModule, "start<@>", {}, {"START MODULE (commands change)<"}, false, Next::Start},
+      {beforeStartModule, "exitX", {}, {}, false, Next::MainMenu},
       {startModule, "desktop color#", {"1", "2"}, {">text>1", ">background>2"}, false, Next::Stay},
       {startModule,
        "desktop title#",

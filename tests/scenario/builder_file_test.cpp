@@ -25,36 +25,56 @@ void expectFile(const std::vector<FileCase>& cases) {
   }
 }
 
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 std::string spaces(int count) { return std::string(count, ' '); }
 
 // The frame example: corner 5, 10; name Demo; filler ====; frame 15 on 1; two body rows;
-// body 0 on 7; desktop 15 on 9.
-const std::vector<std::string> kFramedExample = {
-    "rem main code...",
-    "locate  5 , 10 ",
-    "color 15 , 1 ",
-    "print \"+====| Demo |====+\"",
-    "locate  6 , 10 ",
-    "color 0 , 7 ",
-    "print \"|" + spaces(16) + "|\";",
-    "color 0,0",
-    "print\" \"",
-    "locate  7 , 10 ",
-    "color 0 , 7 ",
-    "print \"|" + spaces(16) + "|\";",
-    "color 0,0",
-    "print\" \"",
-    "color  0 , 7 ",
-    "LOCATE  8 , 10 ",
-    "print\"+" + std::string(16, '-') + "+\";",
-    "color 0,0",
-    "print \" \"",
-    "LOCATE  9 , 11 ",
-    "color 0,0",
-    "print\"" + spaces(18) + "\"",
-    "color  15 , 9 ",
-    "rem end...",
-};
+// body 0 on 7; desktop 15 on 9. A later saveX without window start# draws it from `row` on.
+std::vector<std::string> framedExample(int row = 5) {
+  auto at = [](const char* keyword, int r, int column) {
+    return keyword + std::string(" ") + std::to_string(r) + " , " + std::to_string(column) + " ";
+  };
+  return {
+      "rem main code...",
+      at("locate ", row, 10),
+      "color 15 , 1 ",
+      "print \"+====| Demo |====+\"",
+      at("locate ", row + 1, 10),
+      "color 0 , 7 ",
+      "print \"|" + spaces(16) + "|\";",
+      "color 0,0",
+      "print\" \"",
+      at("locate ", row + 2, 10),
+      "color 0 , 7 ",
+      "print \"|" + spaces(16) + "|\";",
+      "color 0,0",
+      "print\" \"",
+      "color  0 , 7 ",
+      at("LOCATE ", row + 3, 10),
+      "print\"+" + std::string(16, '-') + "+\";",
+      "color 0,0",
+      "print \" \"",
+      at("LOCATE ", row + 4, 11),
+      "color 0,0",
+      "print\"" + spaces(18) + "\"",
+      "color  15 , 9 ",
+      "rem end...",
+  };
+}
+
+// What saveXcopy writes, the way back to the main menu.
+std::vector<std::string> creditTrailer(const std::string& colorLine) {
+  return {colorLine,     "",
+          "do",          "loop while inkey$ = \"\"",
+          "cls",         "screen 12",
+          "print \" \"", "print \"\"",
+          "print \"\"",  "print \"press any key to exit... \"",
+          "do ",         "loop while inkey$ = \"\""};
+}
 
 std::vector<std::string> framedExampleAnswers(const std::string& bodyRows) {
   return {"start<@>",
@@ -75,11 +95,6 @@ std::vector<std::string> framedExampleAnswers(const std::string& bodyRows) {
           "0",
           "7",
           "saveX"};
-}
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 TEST(BuilderFile, BeforeStartModule) {
@@ -134,13 +149,13 @@ TEST(BuilderFile, StartModule) {
 
 TEST(BuilderFile, FramedWindow) {
   expectFile({
-      {"worked example", framedExampleAnswers("2"), kFramedExample},
-      {"2.5 body rows are two", framedExampleAnswers("2.5"), kFramedExample},
+      {"worked example", framedExampleAnswers("2"), framedExample()},
+      {"2.5 body rows are two", framedExampleAnswers("2.5"), framedExample()},
       {"typical run: desktop, then window",
        std::vector<std::string>{"start<@>", "desktop color#", "15", "9", "MODULE<$>",
                                 "window start#", "5", "10", "window frame#", "Demo", "====", "15",
                                 "1", "2", "window color#", "0", "7", "saveX"},
-       std::vector<std::string>{"color  15 , 9 ", "cls", ""} + kFramedExample},
+       std::vector<std::string>{"color  15 , 9 ", "cls", ""} + framedExample()},
       {"no window frame#: 14 lines",
        {"start<@>", "cls$", "window start#", "5", "10", "saveX"},
        {"rem main code...", "locate  5 , 10 ", "color 0 , 0 ", "print \"+|  |+\"", "color  0 , 0 ",
@@ -162,6 +177,10 @@ TEST(BuilderFile, FramedWindow) {
         "LOCATE  2 , 1 ", "color 0,0", "print\"" + spaces(9) + "\"", "color  0 , 0 ",
         "rem end..."}},
       {"goto% writes nothing", {"start<@>", "cls$", "goto%"}, {}},
+      {"a later pass keeps the desktop and the window, and starts on their last body row",
+       framedExampleAnswers("2") +
+           std::vector<std::string>{"saveXcopy", "", "1", "", "start<@>", "cls$", "saveX"},
+       framedExample() + creditTrailer("color  15 , 9 ") + framedExample(7)},
   });
 }
 

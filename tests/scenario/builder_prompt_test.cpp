@@ -241,6 +241,8 @@ TEST(BuilderPrompt, FailuresEndOnTheErrorPanel) {
       {"print# after close#", withFile({"print#", "kept", "close#", "print#", "lost"}),
        crlf({"kept"})},
       {"a second open#", withFile({"print#", "first", "open#", "other.bas"}), crlf({"first"})},
+      {"a second open# of the same name does not empty it",
+       withFile({"print#", "first", "open#", "out.bas"}), crlf({"first"})},
       {"open# after exitX and a new pass", withFile({"exitX", "1", "", "open#", "x.bas"}), ""},
       {"open# with an empty name", {"open#", ""}, "<missing>"},
       {"open# in a missing directory", {"open#", "nowhere/x.bas"}, "<missing>"},
