@@ -158,6 +158,7 @@ bool PtySession::pump(Milliseconds wait) {
     any = true;
     lastOutputTime_ = Clock::now();
     output_.append(buffer, static_cast<std::size_t>(n));
+    arrivals_.push_back({lastOutputTime_, output_.size()});
     screen_.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     // The terminal's answers go back at once: a program may wait for them.
     std::string replies = screen_.takeReplies();

@@ -72,6 +72,13 @@ class PtySession {
   const rusage& usage() const { return usage_; }
   std::chrono::steady_clock::time_point startTime() const { return startTime_; }
   std::chrono::steady_clock::time_point lastOutputTime() const { return lastOutputTime_; }
+  // When each read of the output ended, and how long the output was then: the benchmarks
+  // replay it to find the moment a screen was complete.
+  struct Arrival {
+    std::chrono::steady_clock::time_point at;
+    std::size_t outputSize;
+  };
+  const std::vector<Arrival>& arrivals() const { return arrivals_; }
 
  private:
   // Reads what is there, waiting up to wait for the first bytes; whether any came.
@@ -87,6 +94,7 @@ class PtySession {
   rusage usage_{};
   termios modesBefore_{};
   std::string output_;
+  std::vector<Arrival> arrivals_;
   std::chrono::steady_clock::time_point startTime_;
   std::chrono::steady_clock::time_point lastOutputTime_;
 };

@@ -18,6 +18,8 @@ struct TerminalCell {
   bool blink = false;
   bool reverse = false;
 
+  bool operator==(const TerminalCell&) const = default;
+
   // The text colour the eye sees: an 8-colour terminal shows bright text as bold.
   int shownTextColor() const {
     return bold && textColor >= 0 && textColor < 8 ? textColor + 8 : textColor;

@@ -1,8 +1,8 @@
-// Throughput of the line writer: a million numbers as basicNumberText lines, and a frameless
-// window of 100,000 rows written by noframe#, each against writing the same bytes with one
-// plain buffered loop.
+#include "bench/line_writer_figures.h"
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "console/output_file.h"
 #include "console/scripted_terminal.h"
 
+namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -35,7 +36,7 @@ std::string readFile(const std::string& name) {
 }
 
 // The same bytes, line by line, through one buffered stdio loop.
-double plainWrite(const std::string& bytes) {
+double plainWriteSeconds(const std::string& bytes) {
   std::vector<std::string_view> lines;
   for (std::size_t at = 0; at < bytes.size();) {
     std::size_t end = bytes.find('\n', at) + 1;
@@ -49,17 +50,7 @@ double plainWrite(const std::string& bytes) {
   return secondsSince(start);
 }
 
-void report(const char* what, std::size_t lines, double builderSeconds, const std::string& bytes) {
-  double plainSeconds = plainWrite(bytes);
-  std::printf("%-34s %9zu lines %10.0f lines/s  plain loop %10.0f lines/s  ratio %.2f\n", what,
-              lines, lines / builderSeconds, lines / plainSeconds, plainSeconds / builderSeconds);
-}
-
-void numbers() {
-  std::mt19937 random(1);
-  std::uniform_int_distribution<int> whole(-99999, 99999);
-  std::vector<float> values(1000000);
-  for (float& value : values) value = whole(random) / 100.0f;
+double numbersRatio(const std::vector<float>& values) {
   Clock::time_point start = Clock::now();
   {
     console::OutputFile file;
@@ -68,10 +59,11 @@ void numbers() {
     for (float value : values) writer.line({builder::N(value)});
     file.close();
   }
-  report("basicNumberText lines", values.size(), secondsSince(start), readFile("numbers.out"));
+  double builderSeconds = secondsSince(start);
+  return plainWriteSeconds(readFile("numbers.out")) / builderSeconds;
 }
 
-void framelessWindow() {
+double windowRatio() {
   console::ScriptedTerminal terminal;
   terminal.setRecordWaits(false);
   for (const char* answer : {"15", "5", "0", "7", "My_pplication", "100000", "40"})
@@ -81,26 +73,44 @@ void framelessWindow() {
   console::Console console(terminal, file);
   builder::BuilderState state;
   builder::BuilderContext context{console, state, builder::LineWriter(file)};
-  const builder::ModuleTable& table = builder::windowMakingModule();
   builder::CommandHandler noframe = nullptr;
-  for (const builder::Command& command : table.commands)
+  for (const builder::Command& command : builder::windowMakingModule().commands)
     if (command.keyword == "noframe#") noframe = command.run;
   // The prompts are answered from the queue at once; the time is the writing.
   Clock::time_point start = Clock::now();
   noframe(context);
   file.close();
-  double seconds = secondsSince(start);
-  report("noframe# window of 100,000 rows", 3 * 100000 + 8, seconds, readFile("window.out"));
+  double builderSeconds = secondsSince(start);
+  return plainWriteSeconds(readFile("window.out")) / builderSeconds;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 }  // namespace
 
-int main() {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillmar-bench";
+LineWriterFigures measureLineWriter(int runs) {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("quillmar-bench-lines-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
+  std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir);
-  numbers();
-  framelessWindow();
-  std::filesystem::current_path("/");
+
+  std::mt19937 random(1);
+  std::uniform_int_distribution<int> whole(-99999, 99999);
+  std::vector<float> values(1000000);
+  for (float& value : values) value = static_cast<float>(whole(random)) / 100.0f;
+
+  std::vector<double> numbers, window;
+  for (int i = 0; i < runs; ++i) {
+    numbers.push_back(numbersRatio(values));
+    window.push_back(windowRatio());
+  }
+  std::filesystem::current_path(before);
   std::filesystem::remove_all(dir);
+  return {median(numbers), median(window)};
 }
+
+}  // namespace bench
