@@ -4,7 +4,7 @@
 //
 // The benchmark starts programs through this small process rather than forking them itself:
 // a forked child's peak memory counts the pages it shared with its parent before exec, so a
-// child of the benchmark would report at least the benchmark's own size.
+// child of the benchmark would report at least the benchmark's own heap and stack.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
