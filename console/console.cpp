@@ -40,9 +40,18 @@ std::string Console::readLine(std::string_view prompt) {
                       return terminal_.readKey();
                     },
                     [this] { terminal_.beep(); }};
-  screen_.setCursorVisible(true);
-  std::optional<std::u32string> line = LineEditor(screen_, io, kAnswerLimit).read();
-  screen_.setCursorVisible(false);
+  // The cursor shows only while the answer is typed; a failure at the wait (a refused
+  // write-out) must not leave it standing on the error panel.
+  struct CursorShown {
+    ScreenBuffer& screen;
+    explicit CursorShown(ScreenBuffer& s) : screen(s) { screen.setCursorVisible(true); }
+    ~CursorShown() { screen.setCursorVisible(false); }
+  };
+  std::optional<std::u32string> line;
+  {
+    CursorShown shown(screen_);
+    line = LineEditor(screen_, io, kAnswerLimit).read();
+  }
   if (!line) {
     screen_.endLine();
     screen_.putText("*Break*");

@@ -140,16 +140,19 @@ TEST(ConsoleOperations, TheFileIsWrittenOutBeforeEveryWait) {
   Fixture f;
   f.file.open(name);
   f.file.writeLine("line");
-  std::size_t sizeAtWait = 0;
+  std::vector<std::size_t> sizeAtWaits;
   f.terminal.setOnWait([&](const ScreenBuffer&, std::size_t) {
     FILE* in = fopen(name, "rb");
     fseek(in, 0, SEEK_END);
-    sizeAtWait = static_cast<std::size_t>(ftell(in));
+    sizeAtWaits.push_back(static_cast<std::size_t>(ftell(in)));
     fclose(in);
   });
-  f.terminal.key(Key::character(' '));
+  f.terminal.key(Key::character(' ')).line("a");
   f.console.waitKey();
-  EXPECT_EQ(sizeAtWait, 6u);
+  f.file.writeText("more");
+  f.console.askLine(">");
+  // At the key wait, then at the prompt's wait for each of its two keys.
+  EXPECT_EQ(sizeAtWaits, (std::vector<std::size_t>{6, 10, 10}));
   f.file.close();
   unlink(name);
   testing::internal::GetCapturedStderr();

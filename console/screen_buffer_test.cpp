@@ -35,9 +35,15 @@ TEST(ScreenBuffer, EndingALineOnRow24Or25ScrollsOnlyTheTextArea) {
     screen.putText("status");
     screen.moveCursor(startRow, 10);
     screen.putText("x");
+    screen.setColors(14, 4);
     screen.endLine();
     EXPECT_EQ(screen.rowText(1).substr(0, 6), "second") << startRow;
-    EXPECT_EQ(screen.rowText(25).substr(0, 6), startRow == 25 ? "status" : "status");
+    EXPECT_EQ(screen.rowText(25).substr(0, 6), "status");
+    EXPECT_EQ(screen.cell(25, 1).attr, pcAttribute(7, 0));
+    // The row brought in is blank in the colours current at the scroll.
+    EXPECT_EQ(screen.rowText(24), std::string(80, ' ')) << startRow;
+    for (int column = 1; column <= 80; ++column)
+      EXPECT_EQ(screen.cell(24, column).attr, pcAttribute(14, 4)) << column;
     EXPECT_EQ(screen.cursorRow(), 24);
     EXPECT_EQ(screen.cursorColumn(), 1);
   }

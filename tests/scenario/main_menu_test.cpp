@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "console/scripted_terminal.h"
+#include "tests/support/builder_run.h"
 #include "tests/support/quillmar_run.h"
 
 namespace {
@@ -146,6 +147,22 @@ TEST(StartUp, ADisplayWithoutMode12ShowsTheErrorPanelAtOnce) {
   expectCell(screen, 16, 37, U'+', 15, 5);
   expectCell(screen, 17, 43, U' ', 0, 0);
   EXPECT_EQ(rowText(screen, 5, 5, 11), "       ");  // no welcome panel
+}
+
+// A file system that refuses the data: the write-out before the next prompt fails. The panel
+// comes once, over the builder's text, with no cursor standing on it, and one key ends it.
+TEST(ErrorPanel, ARefusedWriteEndsOnThePanelOverTheScreenWithTheCursorHidden) {
+  testing_support::BuilderRun run =
+      testing_support::runBuilder({"open#", "/dev/full", "print#", "x", "print#", "y"});
+  EXPECT_EQ(run.status, 1) << run.describe();
+  const ScreenBuffer& screen = run.screen;
+  EXPECT_EQ(rowText(screen, 12, 15, 67), "+=====================| ERROR |=====================+")
+      << run.describe();
+  EXPECT_EQ(rowText(screen, 8, 1, 15), "Written to file");
+  EXPECT_EQ(rowText(screen, 9, 1, 2), "> ");
+  EXPECT_FALSE(screen.cursorVisible());
+  // The panel's key was the first key after the refused prompt; the rest stayed unread.
+  EXPECT_EQ(run.keysLeft, std::string("rint#\ny\n ").size());
 }
 
 TEST(Console, CtrlCWhileTypingAnAnswerShowsBreakAndEnds) {
