@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/session_hangup.h"
 #include "console/system_failure.h"
 #include "console/vterm_bridge.h"
 
@@ -168,8 +169,10 @@ bool PtyChild::hasEnded() const {
 void PtyChild::finish() {
   if (pid_ > 0) {
     // The child leads its own session and group; background processes it left share the
-    // group and would otherwise run on without a terminal.
+    // group, or have groups of their own in its session when it did job control, and would
+    // otherwise run on without a terminal.
     kill(-pid_, SIGHUP);
+    hangUpSession(pid_);
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
