@@ -48,9 +48,11 @@ class CommandRun : public ::testing::Test {
   // The command writes the number of its shell, which leads the command's session.
   pid_t commandSession() const { return std::stoi(dir_.read("sid")); }
 
-  // Nothing the command started runs on, or waits to be reaped.
+  // Nothing the command started runs on, or waits to be reaped. The command may still be
+  // ending when its output shows.
   void expectCommandGone(PtySession& session) {
-    EXPECT_EQ(describe(descendantsOf(session.pid())), "none");
+    EXPECT_TRUE(session.waitUntil([&] { return descendantsOf(session.pid()).empty(); }))
+        << "left below the program: " << describe(descendantsOf(session.pid()));
     pid_t sid = commandSession();
     EXPECT_TRUE(session.waitUntil([&] { return sessionMembers(sid).empty(); }))
         << "left of the command: " << describe(sessionMembers(sid));
@@ -95,7 +97,7 @@ TEST_P(ShellInTheBuilder, OutputUnderThePromptThenThePromptAgain) {
   EXPECT_EQ(screen.cursorRow(), kOutputRow + 1);
   EXPECT_EQ(screen.cursorColumn(), 2);
   EXPECT_TRUE(screen.cursorVisible());
-  // The prompt is back: the child is reaped before it is drawn.
+  // With the prompt back, nothing of the command may remain.
   expectCommandGone(session);
 
   session.type("exitX\r");
@@ -126,10 +128,13 @@ TEST_F(CommandRun, InteractiveShellLeavesNoJobBehind) {
   session.type("\r");
   ASSERT_SHOWS(session, "child$ ");
   session.type("sleep 300 & echo $$ >sid; echo started\r");
+  // The shell's next prompt, under what the command printed.
   ASSERT_TRUE(session.waitUntil([&] {
-    return trimmedRow(session.screen(), session.screen().cursorRow()) == "child$";
+    const VtermScreen& screen = session.screen();
+    int row = screen.cursorRow();
+    return row > 1 && trimmedRow(screen, row - 1) == "started" &&
+           trimmedRow(screen, row) == "child$";
   })) << session.screen().text();
-  ASSERT_SHOWS(session, "started");
   session.type("exit\r");
   ASSERT_TRUE(session.waitUntil([&] {
     return trimmedRow(session.screen(), session.screen().cursorRow()) == ">";
