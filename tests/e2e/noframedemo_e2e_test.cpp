@@ -69,7 +69,8 @@ TEST(NoframeDemo, WindowThenCreditsThenTheEndWithTheCreditsLeft) {
     const VtermScreen& screen = session.screen();
     // A cleared screen in the colours that mode 12 leaves, the credits from row 1.
     for (int row = 1; row <= 25; ++row)
-      EXPECT_EQ(screen.rowText(row), row == 4 ? kCredit + std::string(55, ' ') : std::string(80, ' '))
+      EXPECT_EQ(screen.rowText(row),
+                row == 4 ? kCredit + std::string(55, ' ') : std::string(80, ' '))
           << "row " << row;
     expectCell(screen, 4, 1, "p", 15, 0);
     expectCell(screen, 1, 1, " ", 15, 0);

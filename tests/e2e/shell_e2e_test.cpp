@@ -155,8 +155,10 @@ TEST_F(CommandRun, DosWindowRunsTheCommandOnAClearedScreenThenTheMenuReturns) {
   {
     const VtermScreen& screen = session.screen();
     // Over the menu, which shows around it.
-    EXPECT_EQ(rowPart(screen, 11, 15, 68), "+==================| MS-DOS SHELL |==================+");
-    EXPECT_EQ(rowPart(screen, 15, 15, 68), "+----------------------------------------------------+");
+    EXPECT_EQ(rowPart(screen, 11, 15, 68),
+              "+==================| MS-DOS SHELL |==================+");
+    EXPECT_EQ(rowPart(screen, 15, 15, 68),
+              "+----------------------------------------------------+");
     EXPECT_EQ(rowPart(screen, 5, 5, 65),
               "+=====================| What to do? |=======================+");
     expectCell(screen, 11, 15, "+", 15, 3);

@@ -1,0 +1,113 @@
+// Ends in the middle of a run, with an output file open and a line written: the error panel
+// after a failure, and Ctrl+C at the builder's prompt. The terminal gets its modes back, the
+// last screen stays, and the file holds the finished line.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/e2e/process_checks.h"
+#include "tests/e2e/quillmar_session.h"
+
+namespace e2e {
+namespace {
+
+bool okButtonAt(const VtermScreen& screen, int row, int column) {
+  return rowPart(screen, row, column, column + 5) == "| OK |";
+}
+
+// From start-up to the builder's prompt with out.bas open and one line written to it.
+void writeOneLine(PtySession& session) {
+  ASSERT_SHOWS(session, "WELCOME TO Quillmar BUILDER 3.0");
+  session.type("\r");
+  ASSERT_SHOWS(session, "4) Exit.");
+  session.type("1\r");
+  ASSERT_TRUE(session.waitUntil([&] { return okButtonAt(session.screen(), 18, 30); }));
+  session.type("x");
+  ASSERT_SHOWS(session, "Write qcommand to get more info<");
+  session.type("open#\rout.bas\r");
+  ASSERT_SHOWS(session, "file out.bas opened as #1<");
+  session.type("print#\r\"hello, world\"\r");
+  ASSERT_SHOWS(session, "Written to file<");
+}
+
+struct FailureCase {
+  const char* name;
+  std::function<void(PtySession&)> fail;
+  const char* shownAround;  // left of the screen the panel was drawn over; "" when cleared
+};
+
+class FailureMidRun : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureMidRun, ErrorPanelStaysAndTheFileKeepsItsLine) {
+  ScratchDir dir;
+  PtyOptions options = quillmarOptions(dir);
+  options.environment["SHELL"] = (dir.path() / "missing-shell").string();
+  PtySession session(options);
+  writeOneLine(session);
+  GetParam().fail(session);
+  ASSERT_SHOWS(session, "ERROR OCURED! SOORY FOT AMY INCONVINIENCE CAUSED.");
+  ASSERT_TRUE(session.waitUntil([&] { return okButtonAt(session.screen(), 17, 37); }))
+      << session.screen().text();
+  session.type("x");
+  EXPECT_EQ(session.waitForExit(), 1);
+  expectTerminalAsBefore(session);
+  EXPECT_EQ(dir.read("out.bas"), "hello, world\r\n");
+
+  // The panel stays, one row higher, with the cursor under the screen.
+  const VtermScreen& screen = session.screen();
+  EXPECT_EQ(rowPart(screen, 11, 15, 67), "+=====================| ERROR |=====================+")
+      << screen.text();
+  EXPECT_EQ(rowPart(screen, 13, 15, 67), "| ERROR OCURED! SOORY FOT AMY INCONVINIENCE CAUSED. |");
+  EXPECT_EQ(rowPart(screen, 19, 15, 67), "+---------------------------------------------------+");
+  expectCell(screen, 11, 15, "+", 15, 4);
+  expectCell(screen, 13, 17, "E", 15, 4);
+  expectCell(screen, 16, 39, "O", 15, 5);
+  EXPECT_EQ(screen.cursorRow(), 25);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  if (*GetParam().shownAround != '\0') {
+    EXPECT_TRUE(screen.contains(GetParam().shownAround)) << screen.text();
+  } else {
+    EXPECT_EQ(screen.rowText(1), std::string(80, ' ')) << screen.text();
+    expectCell(screen, 5, 5, " ", 7, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailureMidRun,
+    ::testing::Values(
+        // A second open# while out.bas is open: the panel over the builder's text.
+        FailureCase{"SecondOpen", [](PtySession& session) { session.type("open#\rother.bas\r"); },
+                    "Written to file<"},
+        // The DOS command window with an interpreter that cannot be started: mode 0 again,
+        // so the panel is on a cleared text screen.
+        FailureCase{"DosWindowWithoutInterpreter",
+                    [](PtySession& session) {
+                      session.type("exitX\r");
+                      ASSERT_SHOWS(session, "4) Exit.");
+                      session.type("3\r");
+                      ASSERT_TRUE(
+                          session.waitUntil([&] { return okButtonAt(session.screen(), 18, 30); }));
+                      session.type("x");
+                      ASSERT_SHOWS(session, "| MS-DOS SHELL |");
+                      session.type("echo never\r");
+                    },
+                    ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CtrlCMidRun, AtTheBuilderPromptBreaksAndTheFileKeepsItsLine) {
+  ScratchDir dir;
+  PtySession session(quillmarOptions(dir));
+  writeOneLine(session);
+  session.type("unfinished\x03");
+  EXPECT_EQ(session.waitForExit(), 0);
+  expectTerminalAsBefore(session);
+  EXPECT_EQ(dir.read("out.bas"), "hello, world\r\n");
+  EXPECT_TRUE(session.screen().contains(">unfinished")) << session.screen().text();
+  EXPECT_TRUE(session.screen().contains("*Break*"));
+  EXPECT_EQ(session.screen().cursorRow(), 25);
+  EXPECT_EQ(session.screen().cursorColumn(), 1);
+}
+
+}  // namespace
+}  // namespace e2e
