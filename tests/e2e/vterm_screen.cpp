@@ -2,70 +2,17 @@
 
 #include <vterm.h>
 
-#include <array>
-#include <climits>
+#include "console/screen_buffer.h"
+#include "console/vterm_bridge.h"
 
 namespace e2e {
 namespace {
-
-// ANSI orders red, green, blue; the PC palette blue, green, red. The swap is its own inverse.
-int pcOfAnsi(int index) { return (index & 10) | ((index & 1) << 2) | ((index & 4) >> 2); }
-
-// The PC palette as a VGA shows it, for colours given as RGB or from the 256-colour cube.
-constexpr std::array<std::array<int, 3>, 16> kPcRgb{{{0, 0, 0},
-                                                     {0, 0, 170},
-                                                     {0, 170, 0},
-                                                     {0, 170, 170},
-                                                     {170, 0, 0},
-                                                     {170, 0, 170},
-                                                     {170, 85, 0},
-                                                     {170, 170, 170},
-                                                     {85, 85, 85},
-                                                     {85, 85, 255},
-                                                     {85, 255, 85},
-                                                     {85, 255, 255},
-                                                     {255, 85, 85},
-                                                     {255, 85, 255},
-                                                     {255, 255, 85},
-                                                     {255, 255, 255}}};
-
-int nearestPc(int red, int green, int blue) {
-  int best = 0;
-  long bestDistance = LONG_MAX;
-  for (int pc = 0; pc < 16; ++pc) {
-    long dr = red - kPcRgb[pc][0], dg = green - kPcRgb[pc][1], db = blue - kPcRgb[pc][2];
-    long distance = dr * dr + dg * dg + db * db;
-    if (distance < bestDistance) {
-      best = pc;
-      bestDistance = distance;
-    }
-  }
-  return best;
-}
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 std::string cellText(const VTermScreenCell& cell) {
   if (cell.chars[0] == 0) return " ";
   std::string text;
   for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i)
-    appendUtf8(text, cell.chars[i]);
+    text += console::encodeUtf8(static_cast<char32_t>(cell.chars[i]));
   return text;
 }
 
@@ -162,9 +109,9 @@ TerminalCell VtermScreen::cell(int row, int column) const {
     if (background ? VTERM_COLOR_IS_DEFAULT_BG(&color) : VTERM_COLOR_IS_DEFAULT_FG(&color))
       return -1;
     if (VTERM_COLOR_IS_INDEXED(&color) && color.indexed.idx < 16)
-      return pcOfAnsi(color.indexed.idx);
+      return console::pcColorOfIndex(color.indexed.idx);
     vterm_screen_convert_color_to_rgb(screen_, &color);
-    return nearestPc(color.rgb.red, color.rgb.green, color.rgb.blue);
+    return console::pcColorOfRgb(color.rgb.red, color.rgb.green, color.rgb.blue);
   };
   cell.textColor = map(raw.fg, false);
   cell.background = map(raw.bg, true);
