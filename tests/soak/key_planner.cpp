@@ -17,22 +17,22 @@ const std::array<const builder::ModuleTable*, 4>& modules() {
   return tables;
 }
 
-const std::vector<std::string> kMainMenuAnswers = {"1", "1", "1", "1", "1", "1", "2", "2",
+const std::vector<std::string> kMainMenuAnswers = {"1", "1", "1", "1", "1",   "1",     "2",  "2",
                                                    "2", "3", "3", "4", " 1 ", "\"2\"", "1,2"};
-const std::vector<std::string> kTutorialAnswers = {"1", "2", "3", "4", "5", "6", "7", "8",
+const std::vector<std::string> kTutorialAnswers = {"1", "2",  "3", "4", "5", "6", "7", "8",
                                                    "9", "10", "m", "m", "x", "x", "x", "11"};
 const std::vector<std::string> kDosCommands = {"dir", "echo hi", "", "ver", "cls", "exit"};
-const std::vector<std::string> kWords = {"out.bas", "demo.bas", "x",     "hello", "Quillmar",
-                                         "1",       "OK!",      "a b c", "y",     "n",
-                                         "\"a, b\"", "\"\"",    "x$",    "é ü ─", "日本"};
+const std::vector<std::string> kWords = {"out.bas",  "demo.bas", "x",     "hello", "Quillmar",
+                                         "1",        "OK!",      "a b c", "y",     "n",
+                                         "\"a, b\"", "\"\"",     "x$",    "é ü ─", "日本"};
 // Answers that a number prompt refuses or overflows on, so the prompt asks again.
-const std::vector<std::string> kBadNumbers = {"abc", "1,2", "12x", "1e39", "-", "&H", "1e",
-                                              "1.2.3"};
-const std::vector<std::string> kOddNumbers = {"2.5", ".5", "1e1", "&H1F", "&O7", "&17",
+const std::vector<std::string> kBadNumbers = {"abc", "1,2", "12x", "1e39",
+                                              "-",   "&H",  "1e",  "1.2.3"};
+const std::vector<std::string> kOddNumbers = {"2.5", ".5", "1e1", "&H1F",   "&O7", "&17",
                                               "1D1", "+3", " 4 ", "0.0001", "7.99"};
 // Keys that only move or edit within an answer, besides Escape and Enter.
-constexpr std::array kEditKeys = {T::Backspace, T::Delete, T::Insert, T::Left, T::Right,
-                                  T::Home,      T::End,    T::Tab,    T::Up,   T::Down,
+constexpr std::array kEditKeys = {T::Backspace, T::Delete,   T::Insert, T::Left, T::Right,
+                                  T::Home,      T::End,      T::Tab,    T::Up,   T::Down,
                                   T::PageUp,    T::PageDown, T::Other};
 
 std::vector<Key> typed(std::string_view text) {
@@ -45,12 +45,10 @@ std::vector<Key> typed(std::string_view text) {
 
 std::vector<Key> KeyPlanner::plan(const ScreenState& screen, bool fileOpen) {
   if (screen.kind == ScreenKind::Unknown) return {randomKey()};
-  const bool prompt = screen.asks != ScreenKind::WelcomePanel &&
-                      screen.asks != ScreenKind::MainMenuOk &&
-                      screen.asks != ScreenKind::TutorialScreen &&
-                      screen.asks != ScreenKind::ErrorPanel &&
-                      screen.asks != ScreenKind::SuccessPanel &&
-                      screen.asks != ScreenKind::DosOutput;
+  const bool prompt =
+      screen.asks != ScreenKind::WelcomePanel && screen.asks != ScreenKind::MainMenuOk &&
+      screen.asks != ScreenKind::TutorialScreen && screen.asks != ScreenKind::ErrorPanel &&
+      screen.asks != ScreenKind::SuccessPanel && screen.asks != ScreenKind::DosOutput;
   if (!prompt) return {randomKey()};
 
   std::vector<Key> keys;

@@ -105,9 +105,9 @@ class Soak {
   // The lines that tell where a run broke and how to get there again.
   std::string where() const {
     return "  seed " + std::to_string(options_.seed) + ", run " + std::to_string(report_.runs) +
-           ", key " + std::to_string(report_.keys) +
-           "\n  again: random_keys_run --seed " + std::to_string(options_.seed) + " --keys " +
-           std::to_string(report_.keys) + "\n  last keys: " + lastKeys_.describe() + "\n";
+           ", key " + std::to_string(report_.keys) + "\n  again: random_keys_run --seed " +
+           std::to_string(options_.seed) + " --keys " + std::to_string(report_.keys) +
+           "\n  last keys: " + lastKeys_.describe() + "\n";
   }
 
   // For the crash and hang reports, which cannot return; best effort, the process is ending.
@@ -137,8 +137,8 @@ class Soak {
     } catch (const CheckFailed& failed) {
       report_.failure = failed.report;
     } catch (const std::exception& escaped) {
-      report_.failure = failureText(std::string("an exception escaped: ") + escaped.what(),
-                                    terminal.shown());
+      report_.failure =
+          failureText(std::string("an exception escaped: ") + escaped.what(), terminal.shown());
     }
     terminal_ = nullptr;
     report_.commandsFaked += runner.runs();
@@ -148,8 +148,8 @@ class Soak {
     } else if (status == 1) {
       ++report_.errorEnds;
     } else if (status != console::ScriptEnded::kStatus || report_.keys < options_.keys) {
-      report_.failure = failureText("the program ended with status " + std::to_string(status),
-                                    terminal.shown());
+      report_.failure =
+          failureText("the program ended with status " + std::to_string(status), terminal.shown());
     }
   }
 
@@ -180,8 +180,7 @@ class Soak {
   }
 
   std::string failureText(const std::string& what, const ScreenBuffer& screen) const {
-    return "random-key run failed: " + what + "\n" + where() + "  screen:\n" + screen.dump() +
-           "\n";
+    return "random-key run failed: " + what + "\n" + where() + "  screen:\n" + screen.dump() + "\n";
   }
 
   // A wait that does not come within hangSeconds is a hang: nothing else ends it.

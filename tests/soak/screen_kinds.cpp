@@ -17,9 +17,9 @@ namespace {
 using console::ScreenBuffer;
 
 constexpr std::string_view kNames[kScreenKindCount] = {
-    "welcome panel",  "main menu",     "main menu OK",       "tutorial menu",
-    "tutorial screen", "builder prompt", "wizard prompt",     "Redo from start re-ask",
-    "error panel",    "SUCCESS panel", "DOS command window", "DOS command output",
+    "welcome panel",   "main menu",      "main menu OK",       "tutorial menu",
+    "tutorial screen", "builder prompt", "wizard prompt",      "Redo from start re-ask",
+    "error panel",     "SUCCESS panel",  "DOS command window", "DOS command output",
     "unknown",
 };
 
@@ -45,35 +45,49 @@ bool blankFrom(const ScreenBuffer& screen, int row, int column) {
 }
 
 // A dialog, recognised by its title row where the panel puts it and, for the panels that
-// wait for a key, the OK button's label.
+// wait for a key, the OK button's label. Answers that the main menu asks again ("Redo from
+// start") scroll it up, as far as off the screen: `scrolls` lets any of its rows with text
+// stand at or above its place, and lets the OK button drawn after them stand alone.
 struct PanelKind {
   ScreenKind kind;
   bool prompt;
   const console::Panel* panel;
   std::optional<console::OkButton> ok;
+  bool scrolls = false;
 };
 
 // Tried in this order: a panel drawn over another (the error panel over anything, the DOS
-// window over the main menu) comes before the one under it.
+// window over the main menu) comes before the one under it, and the welcome panel before
+// the main menu with the same OK button.
 const std::vector<PanelKind>& panelKinds() {
   static const std::vector<PanelKind> kinds = {
       {ScreenKind::ErrorPanel, false, &frontend::errorPanelBox(), frontend::kErrorOk},
       {ScreenKind::SuccessPanel, false, &builder::successPanel(), builder::kSuccessOk},
       {ScreenKind::DosWindow, true, &frontend::dosShellPanel(), std::nullopt},
       {ScreenKind::WelcomePanel, false, &frontend::welcomePanel(), frontend::kWelcomeOk},
-      {ScreenKind::MainMenuOk, false, &frontend::mainMenuPanel(), frontend::kMainMenuOk},
-      {ScreenKind::MainMenu, true, &frontend::mainMenuPanel(), std::nullopt},
+      {ScreenKind::MainMenuOk, false, &frontend::mainMenuPanel(), frontend::kMainMenuOk, true},
+      {ScreenKind::MainMenu, true, &frontend::mainMenuPanel(), std::nullopt, true},
   };
   return kinds;
 }
 
-// Answers that the main menu asks again ("Redo from start") scroll the panel up, so its title
-// may stand higher than it was drawn; the OK button drawn after them stands where it belongs.
+bool hasLetters(std::string_view row) {
+  for (char ch : row)
+    if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) return true;
+  return false;
+}
+
 bool showsPanel(const ScreenBuffer& screen, const PanelKind& kind) {
   const console::Panel& panel = *kind.panel;
   if (kind.ok && !textAt(screen, kind.ok->row + 1, kind.ok->column, "| OK |")) return false;
-  for (int row = panel.top; row >= 1; --row)
-    if (textAt(screen, row, panel.left, panel.rows.front())) return true;
+  if (textAt(screen, panel.top, panel.left, panel.rows.front())) return true;
+  if (!kind.scrolls) return false;
+  if (kind.ok) return true;
+  for (int k = 0; k < static_cast<int>(panel.rows.size()); ++k) {
+    if (!hasLetters(panel.rows[k])) continue;
+    for (int row = panel.top + k - 1; row >= 1; --row)
+      if (textAt(screen, row, panel.left, panel.rows[k])) return true;
+  }
   return false;
 }
 
@@ -158,7 +172,8 @@ ScreenState classify(const ScreenBuffer& screen) {
   }
   if (!prompt) {
     if (screen.displayMode() == 12) return {ScreenKind::DosOutput, ScreenKind::DosOutput};
-    if (showsTutorialScreen(screen)) return {ScreenKind::TutorialScreen, ScreenKind::TutorialScreen};
+    if (showsTutorialScreen(screen))
+      return {ScreenKind::TutorialScreen, ScreenKind::TutorialScreen};
     return {};
   }
   const RowPrompt* found = nullptr;
