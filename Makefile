@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build run demo test test-plain test-sanitized bench fuzz install clean
+.PHONY: setup build run demo test test-plain test-sanitized bench fuzz soak install clean
 
 setup:
 	@scripts/install-deps.sh
@@ -27,6 +27,15 @@ test-sanitized: setup
 	@cmake -S . -B $(BUILD)-sanitized -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMAR_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD)-sanitized
 	@cd $(BUILD)-sanitized && ctest --output-on-failure -j$$(nproc)
+
+# The long random-key run of the whole program: KEYS keys (default a million), SEED to replay
+# a run; SOAK_BUILD=build-sanitized runs it under the sanitizers (after make test-sanitized).
+KEYS ?= 1000000
+SEED ?=
+SOAK_BUILD ?= $(BUILD)
+soak: build
+	@cmake --build $(SOAK_BUILD) --target random_keys_run
+	@$(SOAK_BUILD)/tests/soak/random_keys_run --keys $(KEYS) $(if $(SEED),--seed $(SEED))
 
 PREFIX ?= /usr/local
 install: build

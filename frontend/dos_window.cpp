@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::string_view kBlankRow = "|                                                    |";
 
+struct FieldPlace {
+  int row, column, width;
+};
+constexpr FieldPlace kCommandField{13, 19, 45};
+
+}  // namespace
+
 const console::Panel& dosShellPanel() {
   static const console::Panel panel{
       .desktop = false,
@@ -23,13 +30,6 @@ const console::Panel& dosShellPanel() {
       .closingColors = {0, 0}};
   return panel;
 }
-
-struct FieldPlace {
-  int row, column, width;
-};
-constexpr FieldPlace kCommandField{13, 19, 45};
-
-}  // namespace
 
 Screen dosWindow(console::Console& console) {
   console::drawPanel(console, dosShellPanel());

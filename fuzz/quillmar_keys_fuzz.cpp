@@ -2,7 +2,6 @@
 // hold complete lines only and the cursor must be on the screen; the run must end, by the
 // program's own end or by the keys running out. No command runner is given, so shell> and
 // the DOS window reach the error panel instead of running what the fuzzer typed.
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,36 +12,16 @@
 #include <memory>
 #include <string>
 
-#include "console/file_system.h"
 #include "console/output_file.h"
 #include "console/scripted_terminal.h"
 #include "frontend/quillmar_app.h"
 #include "fuzz/key_stream.h"
+#include "tests/support/current_directory_file_system.h"
 #include "tests/support/quillmar_run.h"
 
 namespace {
 
 using console::ScreenBuffer;
-
-// The real file system, kept to the current directory: whatever name the fuzzer types
-// must not reach a file elsewhere.
-class CurrentDirectoryOnly : public console::FileSystem {
- public:
-  int create(const std::string& path) override {
-    if (path.find('/') != std::string::npos) {
-      errno = EACCES;
-      return -1;
-    }
-    return real_.create(path);
-  }
-  ssize_t write(int fd, const char* data, std::size_t size) override {
-    return real_.write(fd, data, size);
-  }
-  int close(int fd) override { return real_.close(fd); }
-
- private:
-  console::FileSystem& real_ = console::realFileSystem();
-};
 
 std::unique_ptr<testing_support::TempDir> workDir;
 
@@ -73,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   terminal.setRecordWaits(false);
   for (const console::Key& key : fuzzing::keysOf(data, size)) terminal.key(key);
 
-  CurrentDirectoryOnly fileSystem;
+  testing_support::CurrentDirectoryFileSystem fileSystem;
   console::OutputFile file(fileSystem);
   terminal.setOnWait([&](const ScreenBuffer& screen, std::size_t wait) {
     if (screen.cursorRow() < 1 || screen.cursorRow() > ScreenBuffer::kRows ||
