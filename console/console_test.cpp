@@ -91,11 +91,55 @@ TEST(ConsolePrompts, EchoWrapsAndScrollsLikePrintedText) {
   EXPECT_EQ(f.console.screen().cursorColumn(), 1);
 }
 
-TEST(ConsolePrompts, TypedUtf8IsOneCellAndComesBackAsTheBytesTyped) {
+// A typed character is one cell of the echo and one character of the answer, which comes back
+// as the bytes typed. A character that a terminal does not show in exactly one column would
+// move the terminal's cursor away from the model's, so it is ignored as a control is: no
+// echo, no beep, nothing in the answer.
+TEST(ConsolePrompts, TypedCharactersTakeOneCellOrAreIgnored) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    const char* answer;
+    const char* echo;  // row 1 from column 1, the prompt ">" first
+  } cases[] = {
+      {"accented letter and euro sign", "é€", "é€", ">é€ "},
+      {"precomposed accented letter", "caf\u00e9", "café", ">café "},
+      {"C0 control",
+       "a\x01"
+       "b",
+       "ab", ">ab "},
+      {"DEL",
+       "a\x7f"
+       "b",
+       "ab", ">ab "},
+      {"C1 control NEL", "a\u0085b", "ab", ">ab "},
+      {"C1 control CSI", "a\u009bb", "ab", ">ab "},
+      {"wide East Asian character", "a\u4e2db", "ab", ">ab "},
+      {"wide emoji", "a\U0001f600b", "ab", ">ab "},
+      {"combining acute accent", "e\u0301x", "ex", ">ex "},
+      {"zero-width space", "a\u200bb", "ab", ">ab "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    f.terminal.line(c.typed);
+    EXPECT_EQ(f.console.askLine(">"), c.answer);
+    std::string echo = c.echo;
+    EXPECT_EQ(f.console.screen().rowText(1).substr(0, echo.size()), echo)
+        << f.console.screen().dump();
+    EXPECT_EQ(f.console.screen().cursorRow(), 2);
+    EXPECT_EQ(f.terminal.beeps(), 0);
+  }
+}
+
+// Ignored characters leave the line's room to characters that count: 255 of them still fit.
+TEST(ConsolePrompts, IgnoredCharactersDoNotCountTowardsTheLimit) {
   Fixture f;
-  f.terminal.line("é€");
-  EXPECT_EQ(f.console.askLine(""), "é€");
-  EXPECT_EQ(f.console.screen().cell(1, 2).ch, U'€');
+  std::string typed;
+  for (int i = 0; i < 255; ++i) typed += "x\u4e2d";
+  f.terminal.type(typed).line("y");
+  EXPECT_EQ(f.console.askLine(""), std::string(255, 'x'));
+  EXPECT_EQ(f.terminal.beeps(), 1);
 }
 
 TEST(ConsoleOperations, RangesThatFail) {

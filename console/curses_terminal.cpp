@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
+#include <wchar.h>
 
 #include <cerrno>
 #include <chrono>
@@ -27,6 +28,18 @@ constexpr std::uint8_t kNoticeBlankAttr = pcAttribute(7, 0);
 // The PC palette orders blue, green, red; ANSI orders red, green, blue.
 short ansiOf(int pc) {
   return static_cast<short>((pc & 8) | ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2));
+}
+
+// What a cell shows. Curses draws a control as two cells ("^X", "~X") and a wide character
+// across two columns, and a combining one joins the cell before; any of them would push the
+// rest of the row out of the model's grid. Such a character, and one the locale cannot show,
+// stands as '?'. The program prints one-column text itself, but a command's output and the
+// names in a directory listing are whatever they are. C0 controls show as blanks.
+wchar_t shownCharacter(char32_t ch) {
+  if (ch < 0x20) return L' ';
+  if (ch > 0x10ffff) return L'?';
+  wchar_t wide = static_cast<wchar_t>(ch);
+  return wcwidth(wide) == 1 ? wide : L'?';
 }
 
 // A terminal whose other end is gone ends the program as a hang-up signal would.
@@ -95,7 +108,7 @@ void CursesTerminal::putCell(int row, int column, char32_t ch, std::uint8_t attr
     if (colorCount_ < 16 && (attr & 8)) attrs |= A_BOLD;
   }
   if (attr & 128) attrs |= A_BLINK;
-  wchar_t text[2] = {static_cast<wchar_t>(ch < 0x20 ? U' ' : ch), 0};
+  wchar_t text[2] = {shownCharacter(ch), 0};
   cchar_t out;
   setcchar(&out, text, attrs, pair, nullptr);
   mvadd_wch(row, column, &out);

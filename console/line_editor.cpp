@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "console/cell_width.h"
+
 namespace console {
+
+bool LineEditor::accepts(char32_t ch) { return showsInOneColumn(ch); }
 
 std::optional<std::u32string> LineEditor::read() {
   startRow_ = screen_.cursorRow();
@@ -74,7 +78,7 @@ bool LineEditor::handle(const Key& key) {
     case Key::Type::Enter:
       return false;
     case Key::Type::Character: {
-      if (key.ch < 0x20 || key.ch == 0x7f) return true;
+      if (!accepts(key.ch)) return true;
       bool replaces = overwrite_ && position_ < text_.size();
       if (!replaces && text_.size() >= limit_) {
         io_.beep();

@@ -14,7 +14,8 @@ namespace console {
 // Edits one answer line in place on the screen, echoing at the cursor in the current colours
 // so that the echo wraps and scrolls like printed text. Keys: characters, Backspace, Delete,
 // Left, Right, Home, End, Insert (overwrite), Escape (clear). A character that would make the
-// line longer than the limit is refused with a beep.
+// line longer than the limit is refused with a beep; one that does not fill exactly one cell
+// is ignored like any other key it has no use for.
 class LineEditor {
  public:
   struct Io {
@@ -28,6 +29,11 @@ class LineEditor {
   // Reads until Enter and leaves the cursor just behind the echo, line not yet ended.
   // Returns nothing when Ctrl+C was typed.
   std::optional<std::u32string> read();
+
+  // Whether a typed character goes into the line. The echo keeps one cell per character, so
+  // only those a terminal shows in one column do: the terminal's cursor would part from the
+  // screen model's on any other.
+  static bool accepts(char32_t ch);
 
  private:
   struct Place {

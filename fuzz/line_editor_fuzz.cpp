@@ -49,7 +49,7 @@ class LineModel {
     using T = Key::Type;
     switch (key.type) {
       case T::Character:
-        if (key.ch < 0x20 || key.ch == 0x7f) return;
+        if (!console::LineEditor::accepts(key.ch)) return;
         if (overwrite_ && position_ < text_.size())
           text_[position_++] = key.ch;
         else if (text_.size() < limit_)
