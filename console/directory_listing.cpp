@@ -7,13 +7,16 @@
 
 #include <memory>
 
+#include "console/screen_buffer.h"
 #include "console/system_failure.h"
 
 namespace console {
 namespace {
 
+// Padded to a width in screen cells: one a character as the screen decodes it, not a byte.
 std::string padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
+  std::size_t cells = decodeUtf8(text).size();
+  if (cells < width) text.append(width - cells, ' ');
   return text;
 }
 

@@ -120,6 +120,8 @@ TEST(DirectoryListing, EntriesTakeEighteenColumns) {
       {".profile", false, ".profile          "},
       {"a.tar.gz", false, "a       .tar.gz      "},
       {"averyverylongname.c", false, "averyverylongname.c        "},
+      // Padding counts characters, so the entry takes 18 cells on the screen.
+      {"café.bas", false, "café    .bas      "},
   };
   for (const Case& c : cases) EXPECT_EQ(directoryEntryText(c.name, c.directory), c.text) << c.name;
 }
