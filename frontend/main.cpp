@@ -1,16 +1,16 @@
 // quillmar: the window-interface code builder.
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 
 #include "console/curses_terminal.h"
 #include "console/pty_command_runner.h"
 #include "console/system_failure.h"
+#include "console/terminal_locale.h"
 #include "frontend/quillmar_app.h"
 
 int main() {
-  std::setlocale(LC_ALL, "");
+  console::useTerminalLocale();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("quillmar: standard input and output must be a terminal\n", stderr);
     return 2;

@@ -1,15 +1,15 @@
 // noframedemo: the example program of the kind that quillmar writes.
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 
 #include "console/curses_terminal.h"
 #include "console/system_failure.h"
+#include "console/terminal_locale.h"
 #include "examples/noframedemo/noframe_demo.h"
 
 int main() {
-  std::setlocale(LC_ALL, "");
+  console::useTerminalLocale();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("noframedemo: standard input and output must be a terminal\n", stderr);
     return 2;

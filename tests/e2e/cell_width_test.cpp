@@ -71,5 +71,24 @@ INSTANTIATE_TEST_SUITE_P(Names, OddFileName, ::testing::ValuesIn(kOddNames), [](
   return name;
 });
 
+// LANG unset or "C" is common over SSH; the terminal still sends and shows UTF-8.
+TEST(TerminalLocale, AnswersTypedUnderTheCLocaleKeepTheirUtf8) {
+  ScratchDir dir;
+  PtyOptions options = quillmarOptions(dir);
+  options.environment["LANG"] = "C";
+  PtySession session(options);
+  ASSERT_SHOWS(session, "WELCOME TO Quillmar BUILDER 3.0");
+  session.type("\r");
+  ASSERT_SHOWS(session, "4) Exit.");
+  session.type("1\r");
+  ASSERT_TRUE(session.waitUntil([&] { return rowPart(session.screen(), 18, 30, 35) == "| OK |"; }));
+  session.type("x");
+  ASSERT_SHOWS(session, "Write qcommand to get more info<");
+  session.type("open#\rout.bas\rprint#\rcaf\xc3\xa9 ok\r");
+  ASSERT_SHOWS(session, "Written to file<");
+  EXPECT_TRUE(session.screen().contains(">>caf\xc3\xa9 ok")) << session.screen().text();
+  EXPECT_EQ(dir.read("out.bas"), "caf\xc3\xa9 ok\r\n");
+}
+
 }  // namespace
 }  // namespace e2e
