@@ -1,9 +1,8 @@
 #include "builder/line_writer.h"
 
-#include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,148 +11,174 @@ namespace builder {
 
 namespace {
 
-// The first seven significant digits of |value| (not zero, finite), truncated, with the power
-// of ten of the first; the eighth is 5 or more exactly when the rest is at least half a unit
-// of the seventh, so that rounding on it is the whole rule.
-struct LeadingDigits {
-  char digits[8];
+// |value| (not zero, finite) rounded to seven significant digits, ties away from zero:
+// number x 10^(exponent - 6), with number in [10^6, 10^7).
+struct SevenDigits {
+  std::uint32_t number;
   int exponent;
 };
 
+// Rounds first seven digits and the eighth that decides (truncated digits, power of ten of
+// the first), carrying seven nines into the next power of ten.
+SevenDigits roundDigits(const char* digits, int exponent) {
+  std::uint32_t number = 0;
+  for (int i = 0; i < 7; ++i) number = number * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+  if (digits[7] >= '5') ++number;
+  if (number == 10000000) return {1000000, exponent + 1};
+  return {number, exponent};
+}
+
 // The exact decimal expansion: a single has at most 112 significant digits, so the 120
-// that glibc prints exactly leave nothing out.
-LeadingDigits exactLeadingDigits(float magnitude) {
+// that glibc prints exactly leave nothing out. The eighth truncated digit is 5 or more
+// exactly when the rest is at least half a unit of the seventh.
+SevenDigits exactSevenDigits(float magnitude) {
   char exact[160];
   std::snprintf(exact, sizeof exact, "%.120e", static_cast<double>(magnitude));
-  LeadingDigits lead;
-  lead.digits[0] = exact[0];
-  std::memcpy(lead.digits + 1, exact + 2, 7);
-  lead.exponent = std::atoi(std::strchr(exact, 'e') + 1);
-  return lead;
+  char digits[8];
+  digits[0] = exact[0];
+  std::memcpy(digits + 1, exact + 2, 7);
+  return roundDigits(digits, std::atoi(std::strchr(exact, 'e') + 1));
 }
 
 // Nine correctly rounded digits decide the rounding at seven unless they end in "50": only
 // then can the exact value lie on the other side of the seventh digit's half, or on it.
 // That is rare, and the exact expansion settles it.
-LeadingDigits nineDigitLeadingDigits(float magnitude) {
+SevenDigits slowSevenDigits(float magnitude) {
   char nine[32];
   std::to_chars_result written =
       std::to_chars(nine, nine + sizeof nine, magnitude, std::chars_format::scientific, 8);
   *written.ptr = '\0';
-  if (nine[8] == '5' && nine[9] == '0') return exactLeadingDigits(magnitude);
-  LeadingDigits lead;
-  lead.digits[0] = nine[0];
-  std::memcpy(lead.digits + 1, nine + 2, 7);
-  lead.exponent = std::atoi(nine + 11);
-  return lead;
+  if (nine[8] == '5' && nine[9] == '0') return exactSevenDigits(magnitude);
+  char digits[8];
+  digits[0] = nine[0];
+  std::memcpy(digits + 1, nine + 2, 7);
+  return roundDigits(digits, std::atoi(nine + 11));
 }
 
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^-33 .. 10^51, each the nearest double: the factors that bring any single to seven
+// digits before the point.
+constexpr int kLowestPower = -33;
+constexpr double kPowersOfTen[] = {
+    1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21,
+    1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,
+    1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,
+    1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,
+    1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,
+    1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40,  1e41,  1e42,  1e43,  1e44,
+    1e45,  1e46,  1e47,  1e48,  1e49,  1e50,  1e51,
+};
 
-// The value scaled to [10^6, 10^7) by one exactly held power of ten: one rounding of a
-// double, so below 10^7 the error is under 2e-9, far inside the margin that leadingDigits
-// keeps around the half. Returns false where no such power is at hand.
-bool scaleToSevenDigits(float magnitude, int& exponent, double& scaled) {
-  // A first guess from the binary exponent; the loop corrects it by one either way.
-  const int binary = static_cast<int>(std::bit_cast<std::uint32_t>(magnitude) >> 23) - 127;
-  exponent = binary * 30103 / 100000 - (binary < 0 ? 1 : 0);
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const int shift = 6 - exponent;
-    if (shift > 22 || shift < -22) return false;
-    const double exact = magnitude;
-    scaled = shift >= 0 ? exact * kPowersOfTen[shift] : exact / kPowersOfTen[-shift];
-    if (scaled >= 1e7)
-      ++exponent;
-    else if (scaled < 1e6)
-      --exponent;
-    else
-      return true;
+// Why one multiplication is enough. With T = |value| x 10^s exact and P the double nearest
+// 10^s, scaled = fl(|value| x P) = T (1 + a)(1 + b) with |a|, |b| <= 2^-53, so below 10^7
+// |scaled - T| < 1.0000001e7 x 2.3e-16 < 2.4e-9. scaled - floor(scaled) is exact
+// (Sterbenz), so a fraction more than 1e-6 from the half puts T's fraction on the same side
+// of it; and where T and scaled straddle a whole number or a power of ten they lie within
+// 2.4e-9 of it and round to the same seven digits either way. Within 1e-6 of the half, or
+// off the scale after the correction, the slower ways decide.
+SevenDigits sevenDigits(float magnitude) {
+  const double exact = magnitude;
+  // 2^binary <= |value| < 2^(binary+1), so the power of ten of the first digit is
+  // floor(binary x log10 2) or one more; 78913 / 2^18 gives that floor for every single.
+  const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(exact) >> 52) - 1023;
+  int exponent = (binary * 78913) >> 18;
+  double scaled = exact * kPowersOfTen[6 - exponent - kLowestPower];
+  if (scaled >= 1e7) {
+    ++exponent;
+    scaled = exact * kPowersOfTen[6 - exponent - kLowestPower];
   }
-  return false;
-}
-
-// Seven digits from the scaled double when its fraction is clearly away from the half that
-// the rounding turns on; otherwise, and for the far ends of the range, the slower ways.
-LeadingDigits leadingDigits(float magnitude) {
-  int exponent;
-  double scaled;
-  if (scaleToSevenDigits(magnitude, exponent, scaled)) {
-    // scaled is positive, so truncation is the whole part.
+  if (scaled >= 1e6 && scaled < 1e7) {
     auto number = static_cast<std::uint32_t>(scaled);
     const double fraction = scaled - number;
     if (std::fabs(fraction - 0.5) > 1e-6) {
-      LeadingDigits lead;
-      for (int i = 6; i >= 0; --i, number /= 10)
-        lead.digits[i] = static_cast<char>('0' + number % 10);
-      lead.digits[7] = fraction > 0.5 ? '5' : '0';
-      lead.exponent = exponent;
-      return lead;
+      number += fraction > 0.5 ? 1 : 0;
+      if (number == 10000000) return {1000000, exponent + 1};
+      return {number, exponent};
     }
   }
-  return nineDigitLeadingDigits(magnitude);
+  return slowSevenDigits(magnitude);
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+std::uint64_t digitPair(std::uint32_t number) {
+  std::uint16_t pair;
+  std::memcpy(&pair, kDigitPairs + 2 * number, 2);
+  return pair;
+}
+
+// The eight decimal digits of a number below 10^8 as the bytes of a word, the first digit
+// lowest, leading zeros included. Kept in a register: the text is put together from shifts
+// of it, with no store and reload of single digits on the way.
+std::uint64_t eightDigits(std::uint32_t number) {
+  static_assert(std::endian::native == std::endian::little);
+  const std::uint32_t high = number / 10000;
+  const std::uint32_t low = number % 10000;
+  return digitPair(high / 100) | digitPair(high % 100) << 16 | digitPair(low / 100) << 32 |
+         digitPair(low % 100) << 48;
+}
+
+constexpr std::uint64_t kZeroDigits = 0x3030303030303030;
+
+void store(char* out, std::uint64_t bytes) { std::memcpy(out, &bytes, 8); }
+
+// The text of a nonzero finite value into out, which has room for 32 bytes: the eight-byte
+// stores below write past what they keep.
+char* writeNumber(float value, char* out) {
+  *out++ = std::signbit(value) ? '-' : ' ';
+  const SevenDigits seven = sevenDigits(std::fabs(value));
+  const std::uint64_t word = eightDigits(seven.number);
+  // The trailing zeros are dropped: each is a zero byte at the top of word ^ kZeroDigits.
+  const int k = 7 - std::countl_zero(word ^ kZeroDigits) / 8;
+  // The seven digits from the lowest byte on (the number's leading zero shifted out).
+  const std::uint64_t digits = word >> 8;
+  const int scientific = seven.exponent;
+  const int p = scientific + 1;  // digits before the point in the plain form
+  if (p <= 7 && p - k >= -7) {
+    if (p >= k) {
+      store(out, digits);
+      store(out + k, kZeroDigits);
+      out += p;
+    } else if (p >= 1) {
+      store(out, digits);
+      out[p] = '.';
+      store(out + p + 1, digits >> (8 * p));
+      out += k + 1;
+    } else {
+      out[0] = '.';
+      store(out + 1, kZeroDigits);
+      store(out + 1 - p, digits);
+      out += 1 - p + k;
+    }
+  } else {
+    *out++ = static_cast<char>(digits);
+    if (k > 1) {
+      *out++ = '.';
+      store(out, digits >> 8);
+      out += k - 1;
+    }
+    *out++ = 'E';
+    *out++ = scientific >= 0 ? '+' : '-';
+    const int magnitude = std::abs(scientific);
+    if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
+    std::memcpy(out, kDigitPairs + 2 * (magnitude % 100), 2);
+    out += 2;
+  }
+  *out++ = ' ';
+  return out;
 }
 
 }  // namespace
 
 std::string basicNumberText(float value) {
   if (value == 0) return " 0 ";
-  const char sign = std::signbit(value) ? '-' : ' ';
   // Only a sum of huge answers can get here; the generated program would overflow there too.
   if (std::isnan(value)) return " NAN ";
-  if (std::isinf(value)) return std::string(1, sign) + "INF ";
-  LeadingDigits lead = leadingDigits(std::fabs(value));
-  // Round to seven digits, ties away from zero: an eighth digit of 5 or more rounds up, and
-  // seven nines carry into the next power of ten.
-  char* digits = lead.digits;
-  int scientific = lead.exponent;
-  if (digits[7] >= '5') {
-    int i = 6;
-    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
-    if (i < 0) {
-      digits[0] = '1';
-      ++scientific;
-    } else {
-      ++digits[i];
-    }
-  }
-  int k = 7;
-  while (k > 1 && digits[k - 1] == '0') --k;
-  const int e = scientific - (k - 1);
-
-  char text[24];
-  char* out = text;
-  *out++ = sign;
-  if (std::abs(e) <= 7 && e + k <= 7) {
-    const int p = e + k;  // digits before the point
-    if (p >= k) {
-      out = std::copy(digits, digits + k, out);
-      out = std::fill_n(out, e, '0');
-    } else if (p >= 1) {
-      out = std::copy(digits, digits + p, out);
-      *out++ = '.';
-      out = std::copy(digits + p, digits + k, out);
-    } else {
-      *out++ = '.';
-      out = std::fill_n(out, -p, '0');
-      out = std::copy(digits, digits + k, out);
-    }
-  } else {
-    *out++ = digits[0];
-    if (k > 1) {
-      *out++ = '.';
-      out = std::copy(digits + 1, digits + k, out);
-    }
-    *out++ = 'E';
-    *out++ = scientific >= 0 ? '+' : '-';
-    const int magnitude = std::abs(scientific);
-    if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
-    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
-    *out++ = static_cast<char>('0' + magnitude % 10);
-  }
-  *out++ = ' ';
-  return std::string(text, out);
+  if (std::isinf(value)) return std::signbit(value) ? "-INF " : " INF ";
+  char text[32];
+  return std::string(text, writeNumber(value, text));
 }
 
 std::uint32_t passCount(float limit) {
