@@ -1,8 +1,8 @@
 #include "builder/line_writer.h"
 
 #include <bit>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -188,17 +188,17 @@ std::uint32_t passCount(float limit) {
 }
 
 std::string repeated(std::string_view piece, float count) {
+  const std::uint32_t passes = passCount(count);
+  if (piece.size() == 1) return std::string(passes, piece[0]);
   std::string text;
-  std::uint32_t passes = passCount(count);
   text.reserve(piece.size() * passes);
   for (std::uint32_t i = 0; i < passes; ++i) text += piece;
   return text;
 }
 
 void LineWriter::line(Pieces pieces) {
-  // A closed channel fails at the first piece, so a refused line leaves nothing behind.
-  for (std::string_view piece : pieces) file_.writeText(piece);
-  file_.writeLine({});
+  // A closed channel fails before the first piece, so a refused line leaves nothing behind.
+  file_.writeLinePieces({pieces.begin(), pieces.size()});
 }
 
 void LineWriter::lines(std::initializer_list<Pieces> lines) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +30,9 @@ class OutputFile {
   // Fails when the channel is closed, before any byte is taken.
   void writeText(std::string_view text);
   void writeLine(std::string_view text);
+  // The pieces one after another, then CR LF: the same bytes, and the same write-outs, as
+  // writeText of each piece and writeLine of nothing, in one call.
+  void writeLinePieces(std::span<const std::string_view> pieces);
   // Puts every buffered byte on disk; a refused write fails and keeps the channel open.
   void writeOut();
   // Writes out and closes; does nothing when closed. The channel is closed even when the
@@ -37,11 +43,17 @@ class OutputFile {
 
  private:
   void requireOpen() const;
+  // Room for at least `more` bytes after the buffered ones.
+  void reserve(std::size_t more);
+  void append(std::string_view text);
 
   FileSystem& fs_;
   int fd_ = -1;
   std::string name_;
-  std::string buffer_;
+  // The buffered bytes are buffer_[0, size_); the buffer holds capacity_ bytes.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
+  std::size_t size_ = 0;
 };
 
 }  // namespace console

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "console/directory_listing.h"
 #include "console/system_failure.h"
@@ -105,6 +108,51 @@ TEST_F(OutputFileTest, ARefusedWriteFailsAndKeepsWhatWasWrittenBefore) {
   disk.full = false;
   file.close();
   EXPECT_EQ(read("full.bas"), "first\r\n");
+}
+
+// The real file system, keeping the size of every write.
+class WriteRecorder : public FileSystem {
+ public:
+  std::vector<std::size_t> sizes;
+  int create(const std::string& p) override { return realFileSystem().create(p); }
+  ssize_t write(int fd, const char* data, std::size_t size) override {
+    sizes.push_back(size);
+    return realFileSystem().write(fd, data, size);
+  }
+  int close(int fd) override { return realFileSystem().close(fd); }
+};
+
+TEST_F(OutputFileTest, ALineOfPiecesWritesOutWherePieceByPieceWould) {
+  // Lines that cross the write-out size at a piece, at the line end and in one huge piece.
+  const std::string big(70000, 'b');
+  const std::vector<std::vector<std::string_view>> lines = {
+      {"locate ", " 5 ", ",", " 10 "}, {}, {""}, {big, "tail"}, {"x", big}, {"print ", big},
+  };
+  std::vector<std::vector<std::size_t>> sizes;
+  std::vector<std::string> files;
+  for (bool pieces : {true, false}) {
+    WriteRecorder recorder;
+    OutputFile file(recorder);
+    file.open(path("pieces.bas"));
+    for (int pass = 0; pass < 3000; ++pass) {
+      for (const std::vector<std::string_view>& line : lines) {
+        const bool huge = std::find(line.begin(), line.end(), big) != line.end();
+        if (huge && pass % 100 != 0) continue;
+        if (pieces) {
+          file.writeLinePieces(line);
+        } else {
+          for (std::string_view piece : line) file.writeText(piece);
+          file.writeLine({});
+        }
+      }
+    }
+    file.close();
+    sizes.push_back(recorder.sizes);
+    files.push_back(read("pieces.bas"));
+  }
+  EXPECT_GT(sizes[1].size(), 10u);
+  EXPECT_EQ(sizes[0], sizes[1]);
+  EXPECT_EQ(files[0], files[1]);
 }
 
 TEST(DirectoryListing, EntriesTakeEighteenColumns) {
