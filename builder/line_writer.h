@@ -5,13 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "builder/number_text.h"
 #include "console/output_file.h"
 
 namespace builder {
-
-// A number as written lines spell it: "-" or a blank, the value rounded to seven significant
-// digits (ties away from zero) in its shortest form, then one blank. 5 is " 5 ".
-std::string basicNumberText(float value);
 
 // Passes of a counted repetition up to the real limit: the largest whole number not above
 // it, 0 below 1. Capped at 2^24, beyond which a single cannot count in steps of one.
@@ -21,7 +18,7 @@ inline constexpr std::uint32_t kPassCountCap = 16777216;
 inline constexpr std::string_view dq = "\"";
 
 // Shorthands for the pieces of a written line.
-inline std::string N(float value) { return basicNumberText(value); }
+inline NumberText N(float value) { return NumberText(value); }
 // k times the piece, k = passCount(count).
 std::string repeated(std::string_view piece, float count);
 
