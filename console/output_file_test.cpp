@@ -126,7 +126,13 @@ TEST_F(OutputFileTest, ALineOfPiecesWritesOutWherePieceByPieceWould) {
   // Lines that cross the write-out size at a piece, at the line end and in one huge piece.
   const std::string big(70000, 'b');
   const std::vector<std::vector<std::string_view>> lines = {
-      {"locate ", " 5 ", ",", " 10 "}, {}, {""}, {big, "tail"}, {"x", big}, {"print ", big},
+      {"locate ", " 5 ", ",", " 10 "},
+      {},
+      {""},
+      {"12345678", "-1.234567E-45 ", "0123456789abcdef"},
+      {big, "tail"},
+      {"x", big},
+      {"print ", big},
   };
   std::vector<std::vector<std::size_t>> sizes;
   std::vector<std::string> files;
