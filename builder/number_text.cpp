@@ -171,9 +171,8 @@ char* writeNumber(float value, char* out) {
   return out;
 }
 
-}  // namespace
-
-NumberText::NumberText(float value) {
+// The text of any value into out, which has room for 16 bytes.
+char* writeNumberText(float value, char* out) {
   // Only a sum of huge answers gets to the last two; the generated program would overflow
   // there too.
   std::string_view fixed;
@@ -183,15 +182,21 @@ NumberText::NumberText(float value) {
     fixed = " NAN ";
   else if (std::isinf(value))
     fixed = std::signbit(value) ? "-INF " : " INF ";
-  if (!fixed.empty()) {
-    std::memcpy(bytes_, fixed.data(), fixed.size());
-    length_ = static_cast<std::uint8_t>(fixed.size());
-    return;
-  }
-  length_ = static_cast<std::uint8_t>(writeNumber(value, bytes_) - bytes_);
+  else
+    return writeNumber(value, out);
+  std::memcpy(out, fixed.data(), fixed.size());
+  return out + fixed.size();
 }
 
-std::string basicNumberText(float value) { return std::string(NumberText(value)); }
+}  // namespace
+
+NumberText::NumberText(float value)
+    : length_(static_cast<std::uint8_t>(writeNumberText(value, bytes_) - bytes_)) {}
+
+std::string basicNumberText(float value) {
+  char text[16];
+  return std::string(text, writeNumberText(value, text));
+}
 
 std::string operator+(std::string text, const NumberText& number) {
   text += std::string_view(number);
