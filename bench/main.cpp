@@ -87,9 +87,11 @@ int main() {
             "at most 32");
   compared("peak memory (max RSS), KB", &ProgramRun::peakKb, "below dialog");
   table.row("line writer, 1e6 numbers, x plain loop",
-            {lines.numbersRatio, std::nullopt, std::nullopt, std::nullopt, std::nullopt}, "");
+            {lines.numbersRatio, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+            "at least 0.5");
   table.row("line writer, noframe# 1e5 rows, x plain loop",
-            {lines.windowRatio, std::nullopt, std::nullopt, std::nullopt, std::nullopt}, "");
+            {lines.windowRatio, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+            "at least 0.5");
   table.print();
 
   if (!withDialog) std::printf("\n%s is missing: no comparison\n", bench::kDialogBinary);
