@@ -239,6 +239,11 @@ std::optional<Key> CursesTerminal::nextKey(int timeoutMs, bool suspendOnCtrlZ) {
   Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     serveSignals();
+    if (!pushedBack_.empty()) {
+      Key key = pushedBack_.front();
+      pushedBack_.pop_front();
+      return key;
+    }
     // Keys curses already holds (the rest of an escape sequence) come first; poll does not
     // see them.
     timeout(0);
@@ -283,5 +288,9 @@ std::optional<Key> CursesTerminal::pollKey(int timeoutMs) {
 }
 
 void CursesTerminal::beep() { ::beep(); }
+
+void CursesTerminal::pushBackKeys(const std::vector<Key>& keys) {
+  pushedBack_.insert(pushedBack_.begin(), keys.begin(), keys.end());
+}
 
 }  // namespace console

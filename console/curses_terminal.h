@@ -2,6 +2,7 @@
 
 #include <termios.h>
 
+#include <deque>
 #include <memory>
 
 #include "console/screen_buffer.h"
@@ -31,6 +32,7 @@ class CursesTerminal : public Terminal {
   // Ctrl+Z here is handed on as the character 26, for a running command to receive.
   std::optional<Key> pollKey(int timeoutMs) override;
   void beep() override;
+  void pushBackKeys(const std::vector<Key>& keys) override;
   bool hasColors() const override { return colorCount_ >= 8; }
   int inputDescriptor() const override { return 0; }
 
@@ -55,6 +57,8 @@ class CursesTerminal : public Terminal {
   int colorCount_ = 0;
   ScreenBuffer shown_;
   bool hasShown_ = false;
+  // Keys handed back, taken before any the terminal sends.
+  std::deque<Key> pushedBack_;
 };
 
 }  // namespace console

@@ -7,7 +7,9 @@
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -54,9 +56,12 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Runs in the forked child: only async-signal-safe calls from here to exec.
-[[noreturn]] void execInChild(const char* path, char* const argv[], char* const envp[],
-                              int errorFd) {
+// Runs in the forked child: only async-signal-safe calls from here to exec (login_tty is
+// setsid, ioctl, dup2 and close). The terminal becomes the child's controlling terminal and
+// its standard input, output and error.
+[[noreturn]] void execInChild(int terminal, const char* path, char* const argv[],
+                              char* const envp[], int errorFd) {
+  if (login_tty(terminal) < 0) _exit(127);
   // Dispositions that the program set, SIG_IGN above all, would survive exec.
   struct sigaction defaults {};
   defaults.sa_handler = SIG_DFL;
@@ -86,6 +91,8 @@ class PtyChild {
   PtyChild& operator=(const PtyChild&) = delete;
 
   int master() const { return master_; }
+  // What was typed to the command that it left unread in its terminal; taken out of it.
+  std::string takeUnreadInput();
   // Readable once the child has ended; -1 when the kernel offers no such descriptor.
   int endWatch() const { return pidfd_; }
   // Whether the child has ended, without reaping it, so its group still has its number.
@@ -96,6 +103,9 @@ class PtyChild {
  private:
   pid_t pid_ = -1;
   int master_ = -1;
+  // Our own descriptor of the command's side of the terminal: it keeps the input the command
+  // did not read there after the command ends.
+  int slave_ = -1;
   int pidfd_ = -1;
 };
 
@@ -119,13 +129,20 @@ PtyChild::PtyChild(const std::string& line, const termios* modes) {
   sigset_t all, previous;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &previous);
-  pid_t pid = forkpty(&master_, nullptr, modes, &size);
-  if (pid == 0) execInChild(path.c_str(), argv.data(), envp.data(), errorPipe[1]);
-  int forkError = errno;
+  pid_t pid = -1;
+  int forkError = 0;
+  if (openpty(&master_, &slave_, nullptr, modes, &size) < 0) {
+    forkError = errno;
+  } else {
+    pid = fork();
+    if (pid == 0) execInChild(slave_, path.c_str(), argv.data(), envp.data(), errorPipe[1]);
+    forkError = errno;
+  }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   close(errorPipe[1]);
   if (pid < 0) {
     close(errorPipe[0]);
+    finish();
     throw SystemFailure(std::string("cannot start the command interpreter: ") +
                         std::strerror(forkError));
   }
@@ -145,7 +162,7 @@ PtyChild::PtyChild(const std::string& line, const termios* modes) {
 
   int flags = fcntl(master_, F_GETFL);
   if (flags < 0 || fcntl(master_, F_SETFL, flags | O_NONBLOCK) < 0 ||
-      fcntl(master_, F_SETFD, FD_CLOEXEC) < 0) {
+      fcntl(master_, F_SETFD, FD_CLOEXEC) < 0 || fcntl(slave_, F_SETFD, FD_CLOEXEC) < 0) {
     finish();
     throw SystemFailure("cannot set up the command's terminal");
   }
@@ -179,8 +196,32 @@ void PtyChild::finish() {
     pid_ = -1;
   }
   if (master_ >= 0) close(master_);
+  if (slave_ >= 0) close(slave_);
   if (pidfd_ >= 0) close(pidfd_);
-  master_ = pidfd_ = -1;
+  master_ = slave_ = pidfd_ = -1;
+}
+
+std::string PtyChild::takeUnreadInput() {
+  std::string unread;
+  termios modes{};
+  int flags = fcntl(slave_, F_GETFL);
+  if (flags < 0 || fcntl(slave_, F_SETFL, flags | O_NONBLOCK) < 0 || tcgetattr(slave_, &modes) < 0)
+    return unread;
+  // Without line editing, a line not yet ended can be read as well; echo and signals are off
+  // for input the terminal has not yet taken in, so none of it shows or interrupts.
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  modes.c_cc[VMIN] = 0;
+  modes.c_cc[VTIME] = 0;
+  if (tcsetattr(slave_, TCSANOW, &modes) < 0) return unread;
+  char buffer[4096];
+  for (;;) {
+    ssize_t got = read(slave_, buffer, sizeof buffer);
+    if (got > 0) {
+      unread.append(buffer, static_cast<std::size_t>(got));
+    } else if (!(got < 0 && errno == EINTR)) {
+      return unread;
+    }
+  }
 }
 
 // Writes what the terminal has for the child, as far as the child's input takes it now.
@@ -204,7 +245,8 @@ struct ReadResult {
 };
 
 // Reads the child's output until none is waiting. Linux ends a pseudo-terminal whose other
-// side is closed with EIO, and only once everything written to it has been read.
+// side is closed with EIO, and only once everything written to it has been read; as we hold
+// that side open too, the child's end shows through its process instead.
 ReadResult readOutput(int master, VtermBridge& bridge) {
   ReadResult result;
   char buffer[4096];
@@ -261,7 +303,11 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
     if (output.changed) terminal.show(screen);
     ended = output.closed || childEnded;
   }
+  // Keys the command never read wait for the console, as in a keyboard buffer; bytes not yet
+  // written to it come after those it has.
+  std::string unread = child.takeUnreadInput() + toChild;
   child.finish();
+  if (!unread.empty()) terminal.pushBackKeys(bridge.keysOf(unread));
   screen.setCursorVisible(cursorWasVisible);
   if (screen.cursorRow() == ScreenBuffer::kRows) screen.endLine();
 }

@@ -27,6 +27,10 @@ Key ScriptedTerminal::readKey() {
   return key;
 }
 
+void ScriptedTerminal::pushBackKeys(const std::vector<Key>& keys) {
+  keys_.insert(keys_.begin(), keys.begin(), keys.end());
+}
+
 ScriptedTerminal& ScriptedTerminal::typeForCommand(std::string_view text, std::string_view after) {
   std::string condition(after);
   for (char32_t ch : decodeUtf8(text)) {

@@ -52,6 +52,8 @@ class ScriptedTerminal : public Terminal {
   Key readKey() override;
   std::optional<Key> pollKey(int timeoutMs) override;
   void beep() override { ++beeps_; }
+  // The keys go before those of type(), line() and key(), for the console's next waits.
+  void pushBackKeys(const std::vector<Key>& keys) override;
   bool hasColors() const override { return hasColors_; }
 
  private:

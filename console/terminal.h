@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "console/key.h"
 #include "console/screen_buffer.h"
@@ -20,6 +21,9 @@ class Terminal {
   // A key that is already waiting, or one that arrives within timeoutMs; none otherwise.
   virtual std::optional<Key> pollKey(int timeoutMs) = 0;
   virtual void beep() = 0;
+  // Puts keys in front of those waiting, in their order, for the next reads and polls to take
+  // first: keys typed for a command that ended without reading them, as in a keyboard buffer.
+  virtual void pushBackKeys(const std::vector<Key>& keys) = 0;
   // Whether the terminal can show the 16 colours; without them there is no mode 12.
   virtual bool hasColors() const = 0;
   // A descriptor that becomes readable when a key may be waiting, for a poll loop that also

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "console/system_failure.h"
@@ -285,6 +286,68 @@ void VtermBridge::sendKey(const Key& key) {
         vterm_keyboard_key(vterm_, *vtermKey, VTERM_MOD_NONE);
       return;
   }
+}
+
+std::vector<Key> VtermBridge::keysOf(std::string_view bytes) {
+  struct Encoding {
+    std::string bytes;
+    Key key;
+  };
+  std::vector<Encoding> encodings;
+  Output output = std::exchange(output_, {});
+  std::string sent;
+  output_ = [&sent](std::string_view made) { sent.append(made); };
+  auto encode = [&](Key key) {
+    sent.clear();
+    sendKey(key);
+    encodings.push_back({sent, key});
+  };
+  for (auto type = Key::Type::Enter; type <= Key::Type::PageDown;
+       type = static_cast<Key::Type>(static_cast<int>(type) + 1))
+    encode(Key::of(type));
+  for (int number = 1; number <= 12; ++number) encode(Key::function(number));
+  encode(Key::of(Key::Type::Interrupt));
+  output_ = std::move(output);
+  // The command's terminal turns a typed CR into LF; some keyboards send Backspace as BS.
+  encodings.push_back({"\n", Key::of(Key::Type::Enter)});
+  encodings.push_back({"\b", Key::of(Key::Type::Backspace)});
+  std::stable_sort(encodings.begin(), encodings.end(), [](const Encoding& a, const Encoding& b) {
+    return a.bytes.size() > b.bytes.size();
+  });
+
+  std::vector<Key> keys;
+  std::string characters;
+  auto takeCharacters = [&] {
+    for (char32_t ch : decodeUtf8(characters)) keys.push_back(Key::character(ch));
+    characters.clear();
+  };
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::string_view rest = bytes.substr(at);
+    auto match = std::find_if(encodings.begin(), encodings.end(), [rest](const Encoding& e) {
+      return !e.bytes.empty() && rest.starts_with(e.bytes);
+    });
+    // A control sequence that no key makes (ESC [, parameters and intermediates, a final
+    // byte) is a reply; the lone Escape key must not claim its first byte.
+    bool isKeySequence = match != encodings.end() && match->bytes.size() > 1;
+    if (!isKeySequence && rest.starts_with("\x1b[")) {
+      std::size_t end = 2;
+      while (end < rest.size() && rest[end] >= 0x20 && rest[end] <= 0x3f) ++end;
+      if (end < rest.size() && rest[end] >= 0x40 && rest[end] <= 0x7e) {
+        at += end + 1;
+        continue;
+      }
+    }
+    if (match != encodings.end()) {
+      takeCharacters();
+      keys.push_back(match->key);
+      at += match->bytes.size();
+      continue;
+    }
+    characters.push_back(rest.front());
+    ++at;
+  }
+  takeCharacters();
+  return keys;
 }
 
 std::uint8_t VtermBridge::penAttribute() const {

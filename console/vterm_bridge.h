@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/key.h"
 #include "console/screen_buffer.h"
@@ -30,6 +32,10 @@ class VtermBridge {
   void write(std::string_view bytes);
   // Encodes a typed key as the command's terminal would send it.
   void sendKey(const Key& key);
+  // The keys that bytes made by sendKey stand for, with the key encodings of the command's
+  // present modes: for handing back keys it never read. Escape sequences that are no key are
+  // replies to the command's queries and are left out.
+  std::vector<Key> keysOf(std::string_view bytes);
 
  private:
   friend struct VtermCallbacks;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace console {
 namespace {
@@ -162,6 +163,31 @@ TEST(VtermBridge, CursorKeysFollowTheCommandsKeypadMode) {
   f.bridge->write("\x1b[?1h");
   f.bridge->sendKey(Key::of(Key::Type::Up));
   EXPECT_EQ(f.sent, "\x1bOA");
+}
+
+TEST(VtermBridge, SentBytesComeBackAsTheKeysTheyWereSentFor) {
+  using T = Key::Type;
+  const std::vector<Key> typed = {
+      Key::character(U'a'), Key::character(U'\u00e9'), Key::of(T::Escape),
+      Key::character(U'['), Key::of(T::Enter),         Key::of(T::Backspace),
+      Key::of(T::Tab),      Key::of(T::Interrupt),     Key::character(4),
+      Key::of(T::Up),       Key::of(T::Home),          Key::of(T::Delete),
+      Key::of(T::PageDown), Key::function(1),          Key::function(12),
+      Key::character(U'x'),
+  };
+  for (bool cursorKeyMode : {false, true}) {
+    BridgeFixture f;
+    if (cursorKeyMode) f.bridge->write("\x1b[?1h");
+    for (const Key& key : typed) f.bridge->sendKey(key);
+    EXPECT_EQ(f.bridge->keysOf(f.sent), typed) << "cursor key mode " << cursorKeyMode;
+  }
+}
+
+TEST(VtermBridge, RepliesAmongTheBytesAreNoKeysAndALineFeedIsEnter) {
+  BridgeFixture f;
+  const std::vector<Key> expected = {Key::character(U'a'), Key::of(Key::Type::Enter),
+                                     Key::of(Key::Type::Up), Key::character(U'b')};
+  EXPECT_EQ(f.bridge->keysOf("a\x1b[7;12R\n\x1b[?1;2c\x1b[Ab"), expected);
 }
 
 TEST(VtermBridge, TheCommandCanHideTheCursor) {

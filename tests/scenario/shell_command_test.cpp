@@ -1,9 +1,11 @@
-// shell> of the builder, with the command run for real in a pseudo-terminal.
+// Commands run for real in a pseudo-terminal: shell> of the builder, and the DOS command
+// window where it meets the same runner.
 #include <signal.h>
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "console/scripted_terminal.h"
 #include "tests/support/quillmar_run.h"
@@ -108,14 +110,64 @@ TEST_F(ShellCommand, AnEmptyLineOpensAnInteractiveShellThatTakesTypedCommandsUnt
 
 TEST_F(ShellCommand, CtrlCInterruptsACommandThatIgnoresItsInput) {
   ScriptedTerminal terminal;
-  // The arithmetic keeps the texts looked for out of the command line's own echo.
-  toShellPrompt(terminal).line("echo ready$((40+2)); sleep 30; echo done$((1+1))");
+  // The arithmetic keeps the texts looked for out of the command line's own echo. The text
+  // comes from the waiting process itself: a Ctrl+C that reached /bin/sh while it was still
+  // starting a `sleep` would be held until the sleep ended.
+  toShellPrompt(terminal).line(
+      "echo ready$((40+2)) >r; timeout --foreground 30 tail -f r; echo done$((1+1))");
   terminal.keyForCommand(Key::of(Key::Type::Interrupt), "ready42");
   EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
   const ScreenBuffer& screen = terminal.shown();
   EXPECT_EQ(trimmed(screen, kOutputRow), "ready42") << screen.dump();
   EXPECT_EQ(screen.dump().find("done2"), std::string::npos);
   EXPECT_EQ(rowText(screen, kOutputRow + 1, 1, 3), "^C>");  // the terminal's echo, then ">"
+}
+
+// Keys typed for a command that it did not read are the start of the next answer, in order;
+// the keys it did read are not. The command's terminal echoes keys as they come, so those it
+// never read show once before the prompt too.
+TEST_F(ShellCommand, KeysTheCommandDidNotReadWaitForTheNextAnswer) {
+  const struct Case {
+    const char* line;
+    const char* enteredLine;  // typed first, with Enter; none when empty
+    const char* typed;
+    const char* outputRow;  // the row above the answer's
+    const char* answerRow;
+  } cases[] = {
+      {"echo ready$((1+1)); sleep 1", "", "ab", "ready2", "ab>ab"},
+      {"echo ready$((1+1)); read -r v; echo \"[$v]\"", "xy", "cd", "cd[xy]", ">cd"},
+  };
+  for (const Case& c : cases) {
+    ScriptedTerminal terminal;
+    toShellPrompt(terminal).line(c.line);
+    bool entersLine = *c.enteredLine != '\0';
+    if (entersLine) terminal.lineForCommand(c.enteredLine, "ready2");
+    terminal.typeForCommand(c.typed, entersLine ? "" : "ready2");
+    EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
+    const ScreenBuffer& screen = terminal.shown();
+    EXPECT_EQ(terminal.commandKeysLeft(), 0u) << c.line;
+    EXPECT_EQ(trimmed(screen, screen.cursorRow() - 1), c.outputRow) << c.line << "\n"
+                                                                    << screen.dump();
+    EXPECT_EQ(trimmed(screen, screen.cursorRow()), c.answerRow) << c.line;
+  }
+}
+
+TEST_F(ShellCommand, AKeyTypedDuringTheDosWindowsCommandEndsTheWaitAfterIt) {
+  ScriptedTerminal terminal;
+  // The welcome panel's key, choice "3", the OK button's key, then the command.
+  terminal.key(Key::character(' ')).line("3").key(Key::character(' '));
+  terminal.line("echo ready$((1+1)); sleep 1").typeForCommand("x", "ready2");
+  EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
+  const std::vector<ScreenBuffer>& waits = terminal.waits();
+  ASSERT_GE(waits.size(), 2u);
+  // The wait after the command took the key (echoed by the command's terminal as it came);
+  // the main menu asks again.
+  const ScreenBuffer& afterCommand = waits[waits.size() - 2];
+  EXPECT_EQ(trimmed(afterCommand, 1), "ready2") << afterCommand.dump();
+  EXPECT_EQ(trimmed(afterCommand, 2), "x");
+  EXPECT_EQ(rowText(waits.back(), 5, 5, 65),
+            "+=====================| What to do? |=======================+")
+      << waits.back().dump();
 }
 
 TEST_F(ShellCommand, ABackgroundProcessNeitherHoldsTheRunNorOutlivesIt) {
