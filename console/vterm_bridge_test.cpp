@@ -21,8 +21,8 @@ struct BridgeFixture {
     screen.putText("row twenty-five");
     screen.setColors(text, back);
     screen.moveCursor(row, column);
-    bridge = std::make_unique<VtermBridge>(screen,
-                                           [this](std::string_view bytes) { sent += bytes; });
+    bridge =
+        std::make_unique<VtermBridge>(screen, [this](std::string_view bytes) { sent += bytes; });
   }
   const Cell& at(int row, int column) const { return screen.cell(row, column); }
 };
@@ -138,18 +138,13 @@ TEST(VtermBridge, KeysAreEncodedAsTheCommandsTerminalSendsThem) {
     const char* bytes;
   };
   const Case cases[] = {
-      {Key::character(U'a'), "a"},
-      {Key::character(U'\u00e9'), "\xc3\xa9"},
-      {Key::of(Key::Type::Enter), "\r"},
-      {Key::of(Key::Type::Backspace), "\x7f"},
-      {Key::of(Key::Type::Tab), "\t"},
-      {Key::of(Key::Type::Interrupt), "\x03"},
+      {Key::character(U'a'), "a"},        {Key::character(U'\u00e9'), "\xc3\xa9"},
+      {Key::of(Key::Type::Enter), "\r"},  {Key::of(Key::Type::Backspace), "\x7f"},
+      {Key::of(Key::Type::Tab), "\t"},    {Key::of(Key::Type::Interrupt), "\x03"},
       {Key::character(4), "\x04"},   // Ctrl+D as its byte
       {Key::character(26), "\x1a"},  // Ctrl+Z as its byte
-      {Key::of(Key::Type::Up), "\x1b[A"},
-      {Key::of(Key::Type::Delete), "\x1b[3~"},
-      {Key::function(1), "\x1bOP"},
-      {Key::of(Key::Type::Other), ""},
+      {Key::of(Key::Type::Up), "\x1b[A"}, {Key::of(Key::Type::Delete), "\x1b[3~"},
+      {Key::function(1), "\x1bOP"},       {Key::of(Key::Type::Other), ""},
   };
   for (const Case& c : cases) {
     BridgeFixture f;

@@ -1,9 +1,9 @@
 // Commands run for real in a pseudo-terminal: shell> of the builder, and the DOS command
 // window where it meets the same runner.
+#include <gtest/gtest.h>
 #include <signal.h>
 
 #include <fstream>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -69,7 +69,7 @@ TEST_F(ShellCommand, ColoursOfTheOutputMapOntoThePcPalette) {
   const struct {
     char32_t ch;
     int text, back;
-  } expected[] = {{U'R', 4, 9}, {U'G', 2, 9},  {U'B', 1, 9},
+  } expected[] = {{U'R', 4, 9},  {U'G', 2, 9},  {U'B', 1, 9},
                   {U'Y', 14, 9}, {U'b', 15, 1}, {U'N', 15, 9}};
   int column = 1;
   for (const auto& cell : expected) {
