@@ -24,12 +24,6 @@ void expectCursorUnderGrid(const VtermScreen& screen) {
   EXPECT_EQ(screen.rowText(25), std::string(80, ' '));
 }
 
-void reachMenu(PtySession& session) {
-  ASSERT_SHOWS(session, "WELCOME TO Quillmar BUILDER 3.0");
-  session.type("\r");
-  ASSERT_SHOWS(session, "4) Exit.");
-}
-
 TEST(ExitPaths, MenuExitLeavesTheMenuOnScreen) {
   ScratchDir dir;
   PtySession session(quillmarOptions(dir));
@@ -92,11 +86,7 @@ class EndingSignal : public ::testing::TestWithParam<SignalCase> {};
 TEST_P(EndingSignal, RestoresTheTerminalAndKeepsTheWrittenLines) {
   ScratchDir dir;
   PtySession session(quillmarOptions(dir));
-  reachMenu(session);
-  session.type("1\r");
-  ASSERT_TRUE(session.waitUntil([&] { return rowPart(session.screen(), 18, 30, 35) == "| OK |"; }));
-  session.type("x");
-  ASSERT_SHOWS(session, "Write qcommand to get more info<");
+  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
   session.type("open#\rout.bas\r");
   ASSERT_SHOWS(session, "file out.bas opened as #1<");
   session.type("print#\r\"hello, world\"\r");
@@ -125,11 +115,7 @@ class EndingSignalMidRun : public ::testing::TestWithParam<SignalCase> {};
 TEST_P(EndingSignalMidRun, KeepsEveryFinishedCommandsLines) {
   ScratchDir dir;
   PtySession session(quillmarOptions(dir));
-  reachMenu(session);
-  session.type("1\r");
-  ASSERT_TRUE(session.waitUntil([&] { return rowPart(session.screen(), 18, 30, 35) == "| OK |"; }));
-  session.type("x");
-  ASSERT_SHOWS(session, "Write qcommand to get more info<");
+  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
   session.type("open#\rout.bas\rprint#\rfirst\rstart<@>\r");
   ASSERT_SHOWS(session, "START MODULE (commands change)<");
   session.type("desktop color#\r15\r9\rdesktop title#\r15\r1\r30\rMy file\r");

@@ -18,13 +18,7 @@ bool okButtonAt(const VtermScreen& screen, int row, int column) {
 
 // From start-up to the builder's prompt with out.bas open and one line written to it.
 void writeOneLine(PtySession& session) {
-  ASSERT_SHOWS(session, "WELCOME TO Quillmar BUILDER 3.0");
-  session.type("\r");
-  ASSERT_SHOWS(session, "4) Exit.");
-  session.type("1\r");
-  ASSERT_TRUE(session.waitUntil([&] { return okButtonAt(session.screen(), 18, 30); }));
-  session.type("x");
-  ASSERT_SHOWS(session, "Write qcommand to get more info<");
+  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
   session.type("open#\rout.bas\r");
   ASSERT_SHOWS(session, "file out.bas opened as #1<");
   session.type("print#\r\"hello, world\"\r");

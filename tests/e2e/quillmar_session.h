@@ -74,4 +74,26 @@ inline std::string rowPart(const VtermScreen& screen, int row, int from, int to)
   return text;
 }
 
+// From start-up past the welcome panel to the main menu.
+inline void reachMenu(PtySession& session) {
+  ASSERT_SHOWS(session, "WELCOME TO Quillmar BUILDER 3.0");
+  session.type("\r");
+  ASSERT_SHOWS(session, "4) Exit.");
+}
+
+// The menu's choice, its OK button and the key after it.
+inline void choose(PtySession& session, const std::string& choice) {
+  session.type(choice + "\r");
+  ASSERT_TRUE(session.waitUntil([&] { return rowPart(session.screen(), 18, 30, 35) == "| OK |"; }))
+      << session.screen().text();
+  session.type("x");
+}
+
+// From start-up to the builder's first prompt.
+inline void enterBuilder(PtySession& session) {
+  ASSERT_NO_FATAL_FAILURE(reachMenu(session));
+  ASSERT_NO_FATAL_FAILURE(choose(session, "1"));
+  ASSERT_SHOWS(session, "Write qcommand to get more info<");
+}
+
 }  // namespace e2e

@@ -22,27 +22,11 @@ std::string trimmedRow(const VtermScreen& screen, int row) {
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-bool okButtonShown(const VtermScreen& screen) { return rowPart(screen, 18, 30, 35) == "| OK |"; }
-
 class CommandRun : public ::testing::Test {
  protected:
   CommandRun() {
     options_ = quillmarOptions(dir_);
     options_.environment["SHELL"] = "/bin/sh";
-  }
-
-  void reachMenu(PtySession& session) {
-    ASSERT_SHOWS(session, "WELCOME TO Quillmar BUILDER 3.0");
-    session.type("\r");
-    ASSERT_SHOWS(session, "4) Exit.");
-  }
-
-  // The menu's choice, its OK button and the key after it.
-  void choose(PtySession& session, const std::string& choice) {
-    session.type(choice + "\r");
-    ASSERT_TRUE(session.waitUntil([&] { return okButtonShown(session.screen()); }))
-        << session.screen().text();
-    session.type("x");
   }
 
   // The command writes the number of its shell, which leads the command's session.
@@ -79,9 +63,7 @@ class ShellInTheBuilder : public CommandRun, public ::testing::WithParamInterfac
 
 TEST_P(ShellInTheBuilder, OutputUnderThePromptThenThePromptAgain) {
   PtySession session(options_);
-  reachMenu(session);
-  choose(session, "1");
-  ASSERT_SHOWS(session, "Write qcommand to get more info<");
+  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
   session.type("shell>\r");
   ASSERT_TRUE(session.waitUntil([&] { return trimmedRow(session.screen(), kCommandRow) == ">>"; }))
       << session.screen().text();
@@ -119,9 +101,7 @@ TEST_F(CommandRun, InteractiveShellLeavesNoJobBehind) {
   std::ofstream(dir_.path() / "rc") << "PS1='child$ '\n";
   options_.environment["ENV"] = (dir_.path() / "rc").string();
   PtySession session(options_);
-  reachMenu(session);
-  choose(session, "1");
-  ASSERT_SHOWS(session, "Write qcommand to get more info<");
+  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
   session.type("shell>\r");
   ASSERT_TRUE(session.waitUntil([&] { return trimmedRow(session.screen(), kCommandRow) == ">>"; }))
       << session.screen().text();
