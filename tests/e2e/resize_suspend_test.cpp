@@ -23,7 +23,8 @@ TEST(Resize, SmallTerminalShowsTheNoticeUntilLargeEnough) {
   ScratchDir dir;
   PtySession session(quillmarOptions(dir, 20, 70));
   ASSERT_SHOWS(session, kNotice);
-  EXPECT_TRUE(session.screen().contains("This one is 70 x 20."));
+  // The notice may reach the terminal in more than one read.
+  ASSERT_SHOWS(session, "This one is 70 x 20.");
   EXPECT_FALSE(session.screen().contains("WELCOME"));
   session.resize(25, 80);
   ASSERT_SHOWS(session, "WELCOME TO Quillmar BUILDER 3.0");
