@@ -292,10 +292,15 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
     fds[count++] = {child.master(), static_cast<short>(POLLIN | (toChild.empty() ? 0 : POLLOUT)),
                     0};
     if (child.endWatch() >= 0) fds[count++] = {child.endWatch(), POLLIN, 0};
+    nfds_t inputAt = count;
     if (input >= 0) fds[count++] = {input, POLLIN, 0};
     int timeout = input >= 0 && child.endWatch() >= 0 ? -1 : kPollSliceMs;
     if (poll(fds, count, timeout) < 0 && errno != EINTR)
       throw SystemFailure("cannot wait for the command");
+    // A terminal whose other end is gone stays ready for ever, and no key comes from it: the
+    // program ends as on a hang-up, which also ends the command.
+    if (input >= 0 && (fds[inputAt].revents & (POLLHUP | POLLERR | POLLNVAL)))
+      throw ProgramEnd{128 + SIGHUP};
 
     // Checked before the last read, so that read takes everything the child wrote.
     bool childEnded = child.hasEnded();

@@ -85,6 +85,8 @@ PtySession::PtySession(const PtyOptions& options) : screen_(options.rows, option
   waited_ = fork();
   if (waited_ == 0) {
     for (int signo = 1; signo < NSIG; ++signo) signal(signo, SIG_DFL);
+    // The parent of a job never execs: it must not keep the terminal's other side open.
+    close(master_);
     setsid();
     ioctl(slave_, TIOCSCTTY, 0);
     dup2(slave_, 0);
@@ -232,6 +234,11 @@ void PtySession::resize(int rows, int columns) {
   screen_.resize(rows, columns);
   // The kernel sends SIGWINCH to the terminal's foreground group itself.
   if (ioctl(master_, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+}
+
+void PtySession::hangUp() {
+  close(master_);
+  master_ = -1;
 }
 
 void PtySession::sendSignal(int signo) {

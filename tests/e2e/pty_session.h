@@ -59,6 +59,9 @@ class PtySession {
 
   void resize(int rows, int columns);
   void sendSignal(int signo);
+  // Closes our side of the terminal, as a terminal window closing does: the program's side
+  // is hung up. Nothing is read or typed afterwards.
+  void hangUp();
 
   VtermScreen& screen() { return screen_; }
   const VtermScreen& screen() const { return screen_; }

@@ -126,6 +126,25 @@ TEST_F(CommandRun, InteractiveShellLeavesNoJobBehind) {
   exitFromMenu(session);
 }
 
+// The terminal goes away while a command runs, and no hang-up signal tells the program:
+// its parent had it ignored. The program ends as on a hang-up, and the command with it.
+TEST_F(CommandRun, TerminalGoneDuringACommandEndsTheProgram) {
+  options_.arguments = {"-c", "trap '' HUP; exec \"$0\"", options_.program};
+  options_.program = "/bin/sh";
+  PtySession session(options_);
+  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
+  session.type("shell>\r");
+  ASSERT_TRUE(session.waitUntil([&] { return trimmedRow(session.screen(), kCommandRow) == ">>"; }))
+      << session.screen().text();
+  session.type("echo $$ >sid; echo started; sleep 300\r");
+  ASSERT_TRUE(session.waitUntil([&] {
+    return trimmedRow(session.screen(), kOutputRow) == "started";
+  })) << session.screen().text();
+  session.hangUp();
+  EXPECT_EQ(session.waitForExit(), 128 + SIGHUP);
+  expectCommandGone(session);
+}
+
 TEST_F(CommandRun, DosWindowRunsTheCommandOnAClearedScreenThenTheMenuReturns) {
   PtySession session(options_);
   reachMenu(session);
