@@ -35,6 +35,7 @@ class CursesTerminal : public Terminal {
   void pushBackKeys(const std::vector<Key>& keys) override;
   bool hasColors() const override { return colorCount_ >= 8; }
   int inputDescriptor() const override { return 0; }
+  int signalDescriptor() const override { return signals_->wakeDescriptor(); }
 
  private:
   // One key within timeoutMs (-1: no limit), serving the signals meanwhile.

@@ -283,17 +283,20 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
   terminal.show(screen);
 
   int input = terminal.inputDescriptor();
+  // A signal that comes after the keys were polled, and before the wait, must end the wait.
+  int wake = terminal.signalDescriptor();
   for (bool ended = false; !ended;) {
     while (std::optional<Key> key = terminal.pollKey(0)) bridge.sendKey(*key);
     writeToChild(child.master(), toChild);
 
-    pollfd fds[3];
+    pollfd fds[4];
     nfds_t count = 0;
     fds[count++] = {child.master(), static_cast<short>(POLLIN | (toChild.empty() ? 0 : POLLOUT)),
                     0};
     if (child.endWatch() >= 0) fds[count++] = {child.endWatch(), POLLIN, 0};
     nfds_t inputAt = count;
     if (input >= 0) fds[count++] = {input, POLLIN, 0};
+    if (wake >= 0) fds[count++] = {wake, POLLIN, 0};
     int timeout = input >= 0 && child.endWatch() >= 0 ? -1 : kPollSliceMs;
     if (poll(fds, count, timeout) < 0 && errno != EINTR)
       throw SystemFailure("cannot wait for the command");

@@ -29,6 +29,9 @@ class Terminal {
   // A descriptor that becomes readable when a key may be waiting, for a poll loop that also
   // serves other descriptors; -1 when keys come from elsewhere.
   virtual int inputDescriptor() const { return -1; }
+  // A descriptor that becomes readable when a signal waits for the next read or poll to serve
+  // it, for the same poll loop; -1 when there is none.
+  virtual int signalDescriptor() const { return -1; }
 };
 
 }  // namespace console
