@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 
 #include "console/curses_terminal.h"
 #include "console/pty_command_runner.h"
@@ -22,7 +23,8 @@ int main() {
   try {
     console::CursesTerminal terminal;
     status = frontend::runQuillmar(terminal, file, &runner);
-  } catch (const console::SystemFailure& failure) {
+  } catch (const std::exception& failure) {
+    // The terminal is restored by now; only the reason is left to tell.
     std::fprintf(stderr, "quillmar: %s\n", failure.what());
     return 1;
   }

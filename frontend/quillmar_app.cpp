@@ -1,5 +1,7 @@
 #include "frontend/quillmar_app.h"
 
+#include <exception>
+
 #include "builder/builder_state.h"
 #include "builder/command_prompt.h"
 #include "console/console.h"
@@ -40,7 +42,9 @@ int runQuillmar(console::Terminal& terminal, console::OutputFile& file,
     try {
       startUp(console);
       for (Screen screen = Screen::MainMenu;;) screen = runScreen(screen, console, state);
-    } catch (const console::SystemFailure&) {
+    } catch (const std::exception&) {
+      // A SystemFailure, or one nobody foresaw (out of memory): both end on the error
+      // panel, with the file closed and the terminal restored, never with an abort.
       errorPanel(console);
     }
   } catch (const console::ProgramEnd& end) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 
 #include "console/curses_terminal.h"
 #include "console/system_failure.h"
@@ -17,7 +18,8 @@ int main() {
   try {
     console::CursesTerminal terminal;
     return noframedemo::runNoframeDemo(terminal);
-  } catch (const console::SystemFailure& failure) {
+  } catch (const std::exception& failure) {
+    // The terminal is restored by now; only the reason is left to tell.
     std::fprintf(stderr, "noframedemo: %s\n", failure.what());
     return 1;
   }

@@ -165,6 +165,20 @@ TEST(ErrorPanel, ARefusedWriteEndsOnThePanelOverTheScreenWithTheCursorHidden) {
   EXPECT_EQ(run.keysLeft, std::string("rint#\ny\n ").size());
 }
 
+TEST(ErrorPanel, AnUnforeseenFailureEndsOnThePanelToo) {
+  ScriptedTerminal terminal;
+  terminal.key(Key::character(' ')).line("1").key(Key::character(' ')).line("print#");
+  terminal.key(Key::character(' '));
+  // The wait of print#'s answer runs out of memory.
+  terminal.setOnWait([](const ScreenBuffer& screen, std::size_t) {
+    if (screen.rowText(screen.cursorRow()).starts_with(">>")) throw std::bad_alloc();
+  });
+  EXPECT_EQ(testing_support::runQuillmar(terminal), 1);
+  EXPECT_EQ(rowText(terminal.shown(), 12, 15, 67),
+            "+=====================| ERROR |=====================+")
+      << terminal.shown().dump();
+}
+
 TEST(Console, CtrlCWhileTypingAnAnswerShowsBreakAndEnds) {
   ScriptedTerminal terminal;
   terminal.key(Key::character(' ')).type("12").key(Key::of(Key::Type::Interrupt));
