@@ -8,4 +8,8 @@ namespace console {
 // the same on every terminal; only ASCII counts where that table is not installed.
 bool showsInOneColumn(char32_t ch);
 
+// The columns a terminal gives the character by the same table: 0 for combining and other
+// zero-width characters, 2 for wide ones, -1 for controls and where the table says nothing.
+int columnWidth(char32_t ch);
+
 }  // namespace console

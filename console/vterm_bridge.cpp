@@ -4,14 +4,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "console/cell_width.h"
 #include "console/system_failure.h"
 
 namespace console {
 namespace {
+
+// The glyph that primes libvterm: a private-use character, which no command means to show.
+constexpr std::uint32_t kPrimerCharacter = 0xe000;
+constexpr std::string_view kPrimer = "\xee\x80\x80";
 
 struct Rgb {
   int red, green, blue;
@@ -118,6 +125,7 @@ struct VtermCallbacks {
 
   static int putGlyph(VTermGlyphInfo* info, VTermPos pos, void* user) {
     VtermBridge& bridge = of(user);
+    if (info->chars[0] == kPrimerCharacter) return 1;
     if (pos.row < 0 || pos.row >= ScreenBuffer::kRows || pos.col < 0 ||
         pos.col >= ScreenBuffer::kColumns)
       return 1;
@@ -131,7 +139,7 @@ struct VtermCallbacks {
     // does; libvterm reports the cursor on that column until the next glyph wraps.
     bool lastColumn = pos.col + info->width >= ScreenBuffer::kColumns;
     bridge.wrapPendingRow_ = lastColumn ? std::optional<int>(pos.row) : std::nullopt;
-    bridge.screen_.moveCursor(pos.row + 1, std::min(pos.col + info->width + 1, 81));
+    bridge.screen_.moveCursor(pos.row + 1, std::clamp(pos.col + info->width + 1, 1, 81));
     return 1;
   }
 
@@ -246,6 +254,10 @@ VtermBridge::VtermBridge(ScreenBuffer& screen, Output output, std::function<void
   // The hard reset erases the whole terminal: it runs before the callbacks, so the model keeps
   // what it shows.
   vterm_state_reset(state, 1);
+  // A glyph put before the callbacks, so that a repeat (CSI b) before the command's first
+  // glyph has one of width 1 to repeat: libvterm loops for ever on none. Its repeats are
+  // left out of the model.
+  vterm_input_write(vterm_, kPrimer.data(), kPrimer.size());
   vterm_state_set_callbacks(state, &VtermCallbacks::kTable, this);
   // Row 25 lies outside the text area, so the command scrolls rows 1 to 24 only, and it starts
   // where our own printing stands.
@@ -258,8 +270,97 @@ VtermBridge::VtermBridge(ScreenBuffer& screen, Output output, std::function<void
 
 VtermBridge::~VtermBridge() { vterm_free(vterm_); }
 
+namespace {
+
+// The length of the UTF-8 character that a lead byte starts; 1 for any other byte.
+std::size_t utf8Length(unsigned char lead) {
+  if (lead >= 0xc2 && lead <= 0xdf) return 2;
+  if (lead >= 0xe0 && lead <= 0xef) return 3;
+  if (lead >= 0xf0 && lead <= 0xf4) return 4;
+  return 1;
+}
+
+}  // namespace
+
 void VtermBridge::write(std::string_view bytes) {
-  vterm_input_write(vterm_, bytes.data(), bytes.size());
+  std::string kept = withShownCharacters(withSafeSequences(bytes));
+  vterm_input_write(vterm_, kept.data(), kept.size());
+}
+
+// libvterm keeps 16 parameters of a control sequence and writes a 17th past them. A sequence
+// that reaches its 16th separator is broken off there with CAN, which libvterm obeys, and
+// the rest of it, to its final byte, is left out. The states follow libvterm's parser:
+// controls act anywhere without ending a sequence, NUL and DEL are ignored, ESC starts an
+// escape from anywhere, and a byte an escape cannot take leaves it waiting.
+std::string VtermBridge::withSafeSequences(std::string_view bytes) {
+  constexpr char kEscape = 0x1b, kCancel = 0x18, kSubstitute = 0x1a;
+  constexpr int kMostSeparators = 15;
+  std::string kept;
+  kept.reserve(bytes.size());
+  for (char byte : bytes) {
+    auto code = static_cast<unsigned char>(byte);
+    if (byte == kEscape) {
+      sequence_ = Sequence::Escape;
+    } else if (byte == kCancel || byte == kSubstitute) {
+      sequence_ = Sequence::None;
+    } else if (code < 0x20 || code == 0x7f) {
+      // Acts, or is ignored, where it stands.
+    } else if (sequence_ == Sequence::Escape) {
+      // Intermediates and bytes the escape cannot take leave it waiting; even after them
+      // "[" opens a sequence.
+      if (byte == '[') {
+        sequence_ = Sequence::Parameters;
+        separators_ = 0;
+      } else if (code >= 0x30 && code < 0x7f) {
+        sequence_ = Sequence::None;
+      }
+    } else if (sequence_ == Sequence::Parameters || sequence_ == Sequence::Dropped) {
+      bool dropped = sequence_ == Sequence::Dropped;
+      if (code >= 0x40 && code <= 0x7e) {
+        sequence_ = Sequence::None;
+      } else if (code >= 0x80) {
+        sequence_ = Sequence::None;
+        dropped = false;  // it ends the sequence and is text
+      } else if ((byte == ';' || byte == ':') && !dropped && ++separators_ > kMostSeparators) {
+        sequence_ = Sequence::Dropped;
+        kept += kCancel;
+        continue;
+      }
+      if (dropped) continue;
+    }
+    kept += byte;
+  }
+  return kept;
+}
+
+// Zero-width characters and C1 controls in UTF-8 are left out: the model keeps one
+// character a cell, so a combining mark shows nothing there anyway, and one that starts a
+// glyph of its own would make the glyph's width 0, on which libvterm's repeat (CSI b) never
+// ends; libvterm puts a C1 control as a glyph that moves the cursor back.
+std::string VtermBridge::withShownCharacters(std::string_view bytes) {
+  std::string text = std::exchange(heldUtf8_, {});
+  text.append(bytes);
+  std::string kept;
+  kept.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = utf8Length(static_cast<unsigned char>(text[at]));
+    std::size_t whole = 1;
+    while (whole < length && at + whole < text.size() &&
+           (static_cast<unsigned char>(text[at + whole]) & 0xc0) == 0x80)
+      ++whole;
+    if (whole < length && at + whole == text.size()) {
+      heldUtf8_ = text.substr(at);
+      break;
+    }
+    std::u32string decoded = whole == length && length > 1
+                                 ? decodeUtf8(std::string_view(text).substr(at, length))
+                                 : std::u32string();
+    bool shown = decoded.size() != 1 || decoded[0] < 0x80 ||
+                 (decoded[0] >= 0xa0 && columnWidth(decoded[0]) != 0);
+    if (shown) kept.append(text, at, whole);
+    at += whole;
+  }
+  return kept;
 }
 
 void VtermBridge::sendKey(const Key& key) {

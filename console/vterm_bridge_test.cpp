@@ -185,6 +185,64 @@ TEST(VtermBridge, RepliesAmongTheBytesAreNoKeysAndALineFeedIsEnter) {
   EXPECT_EQ(f.bridge->keysOf("a\x1b[7;12R\n\x1b[?1;2c\x1b[Ab"), expected);
 }
 
+// libvterm repeats the last glyph by its width for CSI b, and would loop for ever on a width
+// of 0: before any glyph, and after a zero-width one. Neither may hang or show anything of
+// its own. Writes are cut where the cases say.
+TEST(VtermBridge, RepeatsOfNoGlyphAreDroppedAndOthersRepeat) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> writes;
+    std::string row1;  // the first ten bytes of its text afterwards
+  } cases[] = {
+      {"before any glyph", {"\x1b[b"}, "          "},
+      {"before any glyph, cut", {"\x1b", "[", "3b"}, "          "},
+      {"after a zero-width glyph", {"A\x1b[1;5H\xcc\x81\x1b[2b"}, "A   AA    "},
+      {"a combining mark cut", {"e\xcc", "\x81x"}, "ex        "},
+      {"a C1 control in UTF-8",
+       {"a\xc2\x9c"
+        "b"},
+       "ab        "},
+      {"after a letter", {"A\x1b[3b"}, "AAAA      "},
+      {"after a letter, cut", {"AB\x1b[", "2", "b"}, "ABBB      "},
+      {"sequences around it pass", {"\x1b[31mA\x1b[b\x1b[0mC"}, "AAC       "},
+  };
+  for (const Case& c : cases) {
+    BridgeFixture f;
+    for (const std::string& bytes : c.writes) f.bridge->write(bytes);
+    EXPECT_EQ(f.screen.rowText(1).substr(0, 10), c.row1) << c.what << "\n" << f.screen.dump();
+  }
+}
+
+// libvterm keeps 16 parameters and overruns its memory on more: the sequence is broken off,
+// whether it comes in one write or in several, and what follows it shows.
+TEST(VtermBridge, SequencesOfTooManyParametersAreLeftOut) {
+  const std::string many = "\x1b[" + std::string(40, ';') + "1;2:3B";
+  struct Case {
+    const char* what;
+    std::vector<std::string> writes;
+    std::string row1;
+  } cases[] = {
+      {"in one write", {"a" + many + "b"}, "ab        "},
+      {"cut in its parameters", {"a" + many.substr(0, 12), many.substr(12) + "b"}, "ab        "},
+      {"sixteen parameters pass", {"a\x1b[3" + std::string(15, ';') + "Cb"}, "a   b     "},
+      {"a control inside still acts",
+       {"a" + many.substr(0, 30) + "\r" + many.substr(30) + "b"},
+       "b         "},
+      {"bytes an escape cannot take before the bracket",
+       {std::string("a\x1b(\x01\xba", 5) + many.substr(1) + "b"},
+       "ab        "},
+      {"controls between its escape and bracket",
+       {std::string("a\x1b\0\0", 4) + many.substr(1) + "b"},
+       "ab        "},
+  };
+  for (const Case& c : cases) {
+    BridgeFixture f;
+    for (const std::string& bytes : c.writes) f.bridge->write(bytes);
+    f.bridge->sendKey(Key::of(Key::Type::Up));
+    EXPECT_EQ(f.screen.rowText(1).substr(0, 10), c.row1) << c.what << "\n" << f.screen.dump();
+  }
+}
+
 TEST(VtermBridge, TheCommandCanHideTheCursor) {
   BridgeFixture f;
   f.screen.setCursorVisible(true);

@@ -1,0 +1,73 @@
+// Feeds any bytes as a command's terminal output into the screen model, and decodes them as
+// keys handed back from a command: the model stays whole, and decoded keys survive being
+// encoded for the command and decoded again. That holds for the keys a user types: characters
+// shown in one cell and the named keys. An Escape key is left out, since followed by "[" or
+// "O" it is a key sequence or a reply on any terminal, and so are control characters, which
+// the terminal sends in forms of its own.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/key.h"
+#include "console/line_editor.h"
+#include "console/screen_buffer.h"
+#include "console/vterm_bridge.h"
+
+namespace {
+
+using console::Key;
+using console::ScreenBuffer;
+
+void fail(const char* what, const ScreenBuffer& screen) {
+  std::fprintf(stderr, "%s; cursor at %d,%d\n%s", what, screen.cursorRow(), screen.cursorColumn(),
+               screen.dump().c_str());
+  std::abort();
+}
+
+void checkModel(const ScreenBuffer& screen) {
+  if (screen.cursorRow() < 1 || screen.cursorRow() > ScreenBuffer::kRows ||
+      screen.cursorColumn() < 1 || screen.cursorColumn() > ScreenBuffer::kColumns + 1)
+    fail("cursor off the screen", screen);
+  for (int row = 1; row <= ScreenBuffer::kRows; ++row)
+    for (int column = 1; column <= ScreenBuffer::kColumns; ++column)
+      if (screen.cell(row, column).ch == 0) fail("cell without a character", screen);
+}
+
+// What the keys become when typed to the command, in the modes its output left.
+std::string encoded(console::VtermBridge& bridge, std::string& sent, const std::vector<Key>& keys) {
+  sent.clear();
+  for (const Key& key : keys) bridge.sendKey(key);
+  return sent;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  // The first two bytes put the cursor where the console left it; the rest is the output,
+  // fed in two writes so that a sequence may be cut between reads.
+  ScreenBuffer screen;
+  screen.moveCursor(1 + data[0] % ScreenBuffer::kRows, 1 + data[1] % ScreenBuffer::kColumns);
+  std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
+  std::string sent;
+  console::VtermBridge bridge(screen, [&sent](std::string_view reply) { sent.append(reply); });
+  std::size_t cut = bytes.size() / 2;
+  bridge.write(bytes.substr(0, cut));
+  checkModel(screen);
+  bridge.write(bytes.substr(cut));
+  checkModel(screen);
+
+  std::vector<Key> keys = bridge.keysOf(bytes);
+  std::erase_if(keys, [](const Key& key) {
+    return key.type == Key::Type::Escape ||
+           (key.type == Key::Type::Character && !console::LineEditor::accepts(key.ch));
+  });
+  std::string again = encoded(bridge, sent, keys);
+  if (bridge.keysOf(again) != keys) fail("keys change when encoded and decoded again", screen);
+  return 0;
+}
