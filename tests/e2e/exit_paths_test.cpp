@@ -8,15 +8,6 @@
 namespace e2e {
 namespace {
 
-// The terminal as the program found it: same modes, normal cursor keys, a visible cursor,
-// the main screen.
-void expectTerminalRestored(PtySession& session) {
-  EXPECT_EQ(modesText(session.modes()), modesText(session.modesBefore()));
-  EXPECT_FALSE(session.screen().cursorKeysInApplicationMode());
-  EXPECT_TRUE(session.screen().cursorVisible());
-  EXPECT_FALSE(session.screen().onAlternateScreen());
-}
-
 // The last screen stays, scrolled up one line so that the cursor stands under it.
 void expectCursorUnderGrid(const VtermScreen& screen) {
   EXPECT_EQ(screen.cursorRow(), 25);
@@ -32,7 +23,7 @@ TEST(ExitPaths, MenuExitLeavesTheMenuOnScreen) {
   ASSERT_TRUE(session.waitUntil([&] { return rowPart(session.screen(), 18, 30, 35) == "| OK |"; }));
   session.type("x");
   EXPECT_EQ(session.waitForExit(), 0);
-  expectTerminalRestored(session);
+  expectTerminalAsBefore(session);
 
   const VtermScreen& screen = session.screen();
   ASSERT_EQ(screen.scrolledOff().size(), 1u) << screen.text();
@@ -57,7 +48,7 @@ TEST(ExitPaths, DisplayWithoutColoursGetsTheErrorPanelAtOnce) {
   ASSERT_SHOWS(session, "ERROR OCURED! SOORY FOT AMY INCONVINIENCE CAUSED.");
   session.type("x");
   EXPECT_EQ(session.waitForExit(), 1);
-  expectTerminalRestored(session);
+  expectTerminalAsBefore(session);
   EXPECT_EQ(session.output().find("WELCOME"), std::string::npos);
   EXPECT_EQ(rowPart(session.screen(), 11, 15, 67),
             "+=====================| ERROR |=====================+");
@@ -70,7 +61,7 @@ TEST(ExitPaths, CtrlCAtThePromptBreaks) {
   reachMenu(session);
   session.type("1\x03");
   EXPECT_EQ(session.waitForExit(), 0);
-  expectTerminalRestored(session);
+  expectTerminalAsBefore(session);
   EXPECT_TRUE(session.screen().contains("*Break*")) << session.screen().text();
   EXPECT_TRUE(session.screen().contains("4) Exit."));
 }
@@ -96,7 +87,7 @@ TEST_P(EndingSignal, RestoresTheTerminalAndKeepsTheWrittenLines) {
 
   session.sendSignal(GetParam().signo);
   EXPECT_EQ(session.waitForExit(), 128 + GetParam().signo);
-  expectTerminalRestored(session);
+  expectTerminalAsBefore(session);
   EXPECT_EQ(dir.read("out.bas"), "hello, world\r\n");
   EXPECT_TRUE(session.screen().contains("Written to file<")) << session.screen().text();
 }
@@ -127,7 +118,7 @@ TEST_P(EndingSignalMidRun, KeepsEveryFinishedCommandsLines) {
 
   session.sendSignal(GetParam().signo);
   EXPECT_EQ(session.waitForExit(), 128 + GetParam().signo);
-  expectTerminalRestored(session);
+  expectTerminalAsBefore(session);
   EXPECT_EQ(dir.read("out.bas"),
             "first\r\nLOCATE 1, 30 \r\ncolor  15 , 1 \r\nprint \"My file\"\r\n"
             "color  15 , 9 \r\ncls\r\n\r\n");

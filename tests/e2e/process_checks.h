@@ -78,13 +78,4 @@ inline std::vector<ProcessEntry> sessionMembers(pid_t session) {
   return found;
 }
 
-// The terminal as the program found it: same modes, normal cursor keys, a visible cursor,
-// the main screen.
-inline void expectTerminalAsBefore(PtySession& session) {
-  EXPECT_EQ(modesText(session.modes()), modesText(session.modesBefore()));
-  EXPECT_FALSE(session.screen().cursorKeysInApplicationMode());
-  EXPECT_TRUE(session.screen().cursorVisible());
-  EXPECT_FALSE(session.screen().onAlternateScreen());
-}
-
 }  // namespace e2e

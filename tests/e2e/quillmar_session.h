@@ -74,6 +74,15 @@ inline std::string rowPart(const VtermScreen& screen, int row, int from, int to)
   return text;
 }
 
+// The terminal as the program found it: same modes, normal cursor keys, a visible cursor,
+// the main screen.
+inline void expectTerminalAsBefore(PtySession& session) {
+  EXPECT_EQ(modesText(session.modes()), modesText(session.modesBefore()));
+  EXPECT_FALSE(session.screen().cursorKeysInApplicationMode());
+  EXPECT_TRUE(session.screen().cursorVisible());
+  EXPECT_FALSE(session.screen().onAlternateScreen());
+}
+
 // From start-up past the welcome panel to the main menu.
 inline void reachMenu(PtySession& session) {
   ASSERT_SHOWS(session, "WELCOME TO Quillmar BUILDER 3.0");

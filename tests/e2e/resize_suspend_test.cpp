@@ -74,9 +74,7 @@ TEST_P(Suspend, RestoresTheTerminalThenRedrawsOnContinue) {
   GetParam().stop(session);
   ASSERT_TRUE(session.waitForStop()) << session.screen().text();
   ASSERT_TRUE(session.waitForQuiet(50ms));
-  EXPECT_EQ(modesText(session.modes()), modesText(session.modesBefore()));
-  EXPECT_TRUE(session.screen().cursorVisible());
-  EXPECT_FALSE(session.screen().cursorKeysInApplicationMode());
+  expectTerminalAsBefore(session);
   // What a shell prints meanwhile covers the screen.
   session.screen().scribble();
 
@@ -91,7 +89,7 @@ TEST_P(Suspend, RestoresTheTerminalThenRedrawsOnContinue) {
   ASSERT_TRUE(session.waitUntil([&] { return rowPart(session.screen(), 18, 30, 35) == "| OK |"; }));
   session.type("x");
   EXPECT_EQ(session.waitForExit(), 0);
-  EXPECT_EQ(modesText(session.modes()), modesText(session.modesBefore()));
+  expectTerminalAsBefore(session);
   EXPECT_TRUE(session.screen().contains("4) Exit."));
 }
 
