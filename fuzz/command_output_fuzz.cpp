@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,25 +15,21 @@
 #include "console/line_editor.h"
 #include "console/screen_buffer.h"
 #include "console/vterm_bridge.h"
+#include "fuzz/screen_failure.h"
+#include "tests/support/screen_checks.h"
 
 namespace {
 
 using console::Key;
 using console::ScreenBuffer;
 
-void fail(const char* what, const ScreenBuffer& screen) {
-  std::fprintf(stderr, "%s; cursor at %d,%d\n%s", what, screen.cursorRow(), screen.cursorColumn(),
-               screen.dump().c_str());
-  std::abort();
-}
+using fuzzing::failWithScreen;
 
 void checkModel(const ScreenBuffer& screen) {
-  if (screen.cursorRow() < 1 || screen.cursorRow() > ScreenBuffer::kRows ||
-      screen.cursorColumn() < 1 || screen.cursorColumn() > ScreenBuffer::kColumns + 1)
-    fail("cursor off the screen", screen);
+  if (!testing_support::cursorOnScreen(screen)) failWithScreen("cursor off the screen", screen);
   for (int row = 1; row <= ScreenBuffer::kRows; ++row)
     for (int column = 1; column <= ScreenBuffer::kColumns; ++column)
-      if (screen.cell(row, column).ch == 0) fail("cell without a character", screen);
+      if (screen.cell(row, column).ch == 0) failWithScreen("cell without a character", screen);
 }
 
 // What the keys become when typed to the command, in the modes its output left.
@@ -68,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
            (key.type == Key::Type::Character && !console::LineEditor::accepts(key.ch));
   });
   std::string again = encoded(bridge, sent, keys);
-  if (bridge.keysOf(again) != keys) fail("keys change when encoded and decoded again", screen);
+  if (bridge.keysOf(again) != keys)
+    failWithScreen("keys change when encoded and decoded again", screen);
   return 0;
 }

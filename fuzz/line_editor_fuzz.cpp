@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,22 +11,18 @@
 #include "console/line_editor.h"
 #include "console/screen_buffer.h"
 #include "fuzz/key_stream.h"
+#include "fuzz/screen_failure.h"
+#include "tests/support/screen_checks.h"
 
 namespace {
 
 using console::Key;
 using console::ScreenBuffer;
 
-void fail(const char* what, const ScreenBuffer& screen) {
-  std::fprintf(stderr, "%s; cursor at %d,%d\n%s", what, screen.cursorRow(), screen.cursorColumn(),
-               screen.dump().c_str());
-  std::abort();
-}
+using fuzzing::failWithScreen;
 
 void checkCursor(const ScreenBuffer& screen) {
-  if (screen.cursorRow() < 1 || screen.cursorRow() > ScreenBuffer::kRows ||
-      screen.cursorColumn() < 1 || screen.cursorColumn() > ScreenBuffer::kColumns + 1)
-    fail("cursor off the screen", screen);
+  if (!testing_support::cursorOnScreen(screen)) failWithScreen("cursor off the screen", screen);
 }
 
 // What the keys make of the line, kept apart from the screen: the editor must agree.
@@ -137,11 +131,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                [] {}};
     std::optional<std::u32string> line = console::LineEditor(screen, io, kLimit).read();
     checkCursor(screen);
-    if (line.has_value() == interrupted) fail("Ctrl+C and the end of the line disagree", screen);
-    if (line && line->size() > kLimit) fail("line longer than its limit", screen);
-    if (line && *line != model.text()) fail("line differs from what the keys make", screen);
+    if (line.has_value() == interrupted)
+      failWithScreen("Ctrl+C and the end of the line disagree", screen);
+    if (line && line->size() > kLimit) failWithScreen("line longer than its limit", screen);
+    if (line && *line != model.text())
+      failWithScreen("line differs from what the keys make", screen);
     if (!sameCells(screen, printed(before, model)))
-      fail("echo differs from the line printed", screen);
+      failWithScreen("echo differs from the line printed", screen);
     screen.endLine();
   }
   return 0;

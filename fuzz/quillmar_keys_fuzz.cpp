@@ -18,6 +18,7 @@
 #include "fuzz/key_stream.h"
 #include "tests/support/current_directory_file_system.h"
 #include "tests/support/quillmar_run.h"
+#include "tests/support/screen_checks.h"
 
 namespace {
 
@@ -55,9 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing_support::CurrentDirectoryFileSystem fileSystem;
   console::OutputFile file(fileSystem);
   terminal.setOnWait([&](const ScreenBuffer& screen, std::size_t wait) {
-    if (screen.cursorRow() < 1 || screen.cursorRow() > ScreenBuffer::kRows ||
-        screen.cursorColumn() < 1 || screen.cursorColumn() > ScreenBuffer::kColumns + 1)
-      fail("cursor off the screen", screen, wait);
+    if (!testing_support::cursorOnScreen(screen)) fail("cursor off the screen", screen, wait);
     if (file.name().empty()) return;
     std::string bytes = bytesOf(file.name());
     if (!bytes.empty() && !bytes.ends_with("\r\n"))

@@ -24,6 +24,7 @@
 #include "tests/soak/last_keys.h"
 #include "tests/support/current_directory_file_system.h"
 #include "tests/support/quillmar_run.h"
+#include "tests/support/screen_checks.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUILLMAR_SOAK_ASAN 1
@@ -156,8 +157,7 @@ class Soak {
   void atWait(console::ScriptedTerminal& terminal, const console::OutputFile& file,
               const ScreenBuffer& screen) {
     waits_.fetch_add(1, std::memory_order_relaxed);
-    if (screen.cursorRow() < 1 || screen.cursorRow() > ScreenBuffer::kRows ||
-        screen.cursorColumn() < 1 || screen.cursorColumn() > ScreenBuffer::kColumns + 1)
+    if (!testing_support::cursorOnScreen(screen))
       throw CheckFailed{failureText("the cursor is off the screen", screen)};
     const ScreenState state = classify(screen);
     if (state.kind == ScreenKind::Unknown)
