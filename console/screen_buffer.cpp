@@ -73,16 +73,20 @@ std::string ScreenBuffer::dump() const {
   return text;
 }
 
+int utf8SequenceLength(unsigned char first) {
+  return first < 0x80         ? 1
+         : (first >> 5) == 6  ? 2
+         : (first >> 4) == 14 ? 3
+         : (first >> 3) == 30 ? 4
+                              : 0;
+}
+
 std::u32string decodeUtf8(std::string_view utf8) {
   std::u32string out;
   std::size_t i = 0;
   while (i < utf8.size()) {
     auto byte = static_cast<unsigned char>(utf8[i]);
-    int length = byte < 0x80         ? 1
-                 : (byte >> 5) == 6  ? 2
-                 : (byte >> 4) == 14 ? 3
-                 : (byte >> 3) == 30 ? 4
-                                     : 0;
+    int length = utf8SequenceLength(byte);
     char32_t ch = length == 1   ? byte
                   : length == 2 ? byte & 0x1f
                   : length == 3 ? byte & 0x0f

@@ -270,18 +270,6 @@ VtermBridge::VtermBridge(ScreenBuffer& screen, Output output, std::function<void
 
 VtermBridge::~VtermBridge() { vterm_free(vterm_); }
 
-namespace {
-
-// The length of the UTF-8 character that a lead byte starts; 1 for any other byte.
-std::size_t utf8Length(unsigned char lead) {
-  if (lead >= 0xc2 && lead <= 0xdf) return 2;
-  if (lead >= 0xe0 && lead <= 0xef) return 3;
-  if (lead >= 0xf0 && lead <= 0xf4) return 4;
-  return 1;
-}
-
-}  // namespace
-
 void VtermBridge::write(std::string_view bytes) {
   std::string kept = withShownCharacters(withSafeSequences(bytes));
   vterm_input_write(vterm_, kept.data(), kept.size());
@@ -343,7 +331,8 @@ std::string VtermBridge::withShownCharacters(std::string_view bytes) {
   std::string kept;
   kept.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
-    std::size_t length = utf8Length(static_cast<unsigned char>(text[at]));
+    auto length = static_cast<std::size_t>(
+        std::max(utf8SequenceLength(static_cast<unsigned char>(text[at])), 1));
     std::size_t whole = 1;
     while (whole < length && at + whole < text.size() &&
            (static_cast<unsigned char>(text[at + whole]) & 0xc0) == 0x80)
