@@ -278,8 +278,8 @@ void VtermBridge::write(std::string_view bytes) {
 // libvterm keeps 16 parameters of a control sequence and writes a 17th past them. A sequence
 // that reaches its 16th separator is broken off there with CAN, which libvterm obeys, and
 // the rest of it, to its final byte, is left out. The states follow libvterm's parser:
-// controls act anywhere without ending a sequence, NUL and DEL are ignored, ESC starts an
-// escape from anywhere, and a byte an escape cannot take leaves it waiting.
+// controls act anywhere without ending a sequence, ESC starts an escape from anywhere, and
+// a byte an escape cannot take leaves it waiting.
 std::string VtermBridge::withSafeSequences(std::string_view bytes) {
   constexpr char kEscape = 0x1b, kCancel = 0x18, kSubstitute = 0x1a;
   constexpr int kMostSeparators = 15;
@@ -291,8 +291,12 @@ std::string VtermBridge::withSafeSequences(std::string_view bytes) {
       sequence_ = Sequence::Escape;
     } else if (byte == kCancel || byte == kSubstitute) {
       sequence_ = Sequence::None;
-    } else if (code < 0x20 || code == 0x7f) {
-      // Acts, or is ignored, where it stands.
+    } else if (code == 0 || code == 0x7f) {
+      // libvterm ignores NUL and DEL even inside a UTF-8 character, which it then joins
+      // across them; left out, they cannot hide such a character from the filter after.
+      continue;
+    } else if (code < 0x20) {
+      // Acts where it stands.
     } else if (sequence_ == Sequence::Escape) {
       // Intermediates and bytes the escape cannot take leave it waiting; even after them
       // "[" opens a sequence.

@@ -202,6 +202,8 @@ TEST(VtermBridge, RepeatsOfNoGlyphAreDroppedAndOthersRepeat) {
        {"a\xc2\x9c"
         "b"},
        "ab        "},
+      // The repeat takes the "a" before the control that was left out.
+      {"a C1 control split by NUL", {std::string("a\xc2\0\x9c\x1b[b", 7) + "b"}, "aab       "},
       {"after a letter", {"A\x1b[3b"}, "AAAA      "},
       {"after a letter, cut", {"AB\x1b[", "2", "b"}, "ABBB      "},
       {"sequences around it pass", {"\x1b[31mA\x1b[b\x1b[0mC"}, "AAC       "},
