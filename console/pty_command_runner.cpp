@@ -12,11 +12,14 @@
 #include <utmp.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "console/command_input.h"
 #include "console/session_hangup.h"
 #include "console/system_failure.h"
 #include "console/vterm_bridge.h"
@@ -29,6 +32,12 @@ namespace {
 // How long one wait of the loop lasts when a source cannot wake it: keys of a terminal
 // without a descriptor, or a child whose end we cannot watch.
 constexpr int kPollSliceMs = 10;
+// The most output read between two looks at the keys and signals.
+constexpr std::size_t kSliceBytes = 4096;
+// Output of a child that has ended, read on from what it left running, before the run ends.
+constexpr std::size_t kMostOutputAfterEnd = 64 * 1024;
+// While output keeps coming, the terminal shows the model this often.
+constexpr auto kShowInterval = std::chrono::milliseconds(20);
 
 std::string interpreterPath() {
   const char* shell = std::getenv("SHELL");
@@ -224,43 +233,30 @@ std::string PtyChild::takeUnreadInput() {
   }
 }
 
-// Writes what the terminal has for the child, as far as the child's input takes it now.
-void writeToChild(int master, std::string& pending) {
-  while (!pending.empty()) {
-    ssize_t written = write(master, pending.data(), pending.size());
-    if (written > 0) {
-      pending.erase(0, static_cast<std::size_t>(written));
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else {
-      if (written < 0 && errno != EAGAIN) pending.clear();  // the child's side is closed
-      return;
-    }
-  }
-}
-
 struct ReadResult {
   bool changed = false;
+  bool drained = false;  // nothing more is waiting now
   bool closed = false;
 };
 
-// Reads the child's output until none is waiting. Linux ends a pseudo-terminal whose other
-// side is closed with EIO, and only once everything written to it has been read; as we hold
-// that side open too, the child's end shows through its process instead.
-ReadResult readOutput(int master, VtermBridge& bridge) {
+// Reads one slice of the child's output. A child may write without pause, so the loop reads
+// in slices and serves keys and signals between them. Linux ends a pseudo-terminal whose
+// other side is closed with EIO, and only once everything written to it has been read; as we
+// hold that side open too, the child's end shows through its process instead.
+ReadResult readSlice(int master, VtermBridge& bridge) {
   ReadResult result;
-  char buffer[4096];
+  char buffer[kSliceBytes];
   for (;;) {
     ssize_t got = read(master, buffer, sizeof buffer);
     if (got > 0) {
       bridge.write(std::string_view(buffer, static_cast<std::size_t>(got)));
       result.changed = true;
-    } else if (got < 0 && errno == EINTR) {
-      continue;
-    } else {
-      result.closed = got == 0 || errno != EAGAIN;
       return result;
     }
+    if (got < 0 && errno == EINTR) continue;
+    result.drained = true;
+    result.closed = got == 0 || errno != EAGAIN;
+    return result;
   }
 }
 
@@ -273,21 +269,38 @@ std::optional<termios> PtyCommandRunner::modesOf(int fd) {
 }
 
 void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Terminal& terminal) {
+  using Clock = std::chrono::steady_clock;
   PtyChild child(line, modes_ ? &*modes_ : nullptr);
-  std::string toChild;
+  CommandInput toChild;
+  bool typing = false;
   VtermBridge bridge(
-      screen, [&toChild](std::string_view bytes) { toChild.append(bytes); },
+      screen,
+      [&](std::string_view bytes) {
+        if (typing)
+          toChild.key(bytes);
+        else
+          toChild.reply(bytes);
+      },
       [&terminal] { terminal.beep(); });
   bool cursorWasVisible = screen.cursorVisible();
   screen.setCursorVisible(true);
   terminal.show(screen);
+  Clock::time_point shownAt = Clock::now();
+  bool unshown = false;
 
   int input = terminal.inputDescriptor();
   // A signal that comes after the keys were polled, and before the wait, must end the wait.
   int wake = terminal.signalDescriptor();
+  std::size_t readAfterEnd = 0;
+  bool waiting = false;  // the last slice found nothing more to read
   for (bool ended = false; !ended;) {
-    while (std::optional<Key> key = terminal.pollKey(0)) bridge.sendKey(*key);
-    writeToChild(child.master(), toChild);
+    // Keys, and the signals that the terminal serves with them, come first at every slice.
+    while (std::optional<Key> key = terminal.pollKey(0)) {
+      typing = true;
+      bridge.sendKey(*key);
+      typing = false;
+    }
+    toChild.writeTo(child.master());
 
     pollfd fds[4];
     nfds_t count = 0;
@@ -297,7 +310,7 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
     nfds_t inputAt = count;
     if (input >= 0) fds[count++] = {input, POLLIN, 0};
     if (wake >= 0) fds[count++] = {wake, POLLIN, 0};
-    int timeout = input >= 0 && child.endWatch() >= 0 ? -1 : kPollSliceMs;
+    int timeout = !waiting ? 0 : input >= 0 && child.endWatch() >= 0 ? -1 : kPollSliceMs;
     if (poll(fds, count, timeout) < 0 && errno != EINTR)
       throw SystemFailure("cannot wait for the command");
     // A terminal whose other end is gone stays ready for ever, and no key comes from it: the
@@ -305,15 +318,25 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
     if (input >= 0 && (fds[inputAt].revents & (POLLHUP | POLLERR | POLLNVAL)))
       throw ProgramEnd{128 + SIGHUP};
 
-    // Checked before the last read, so that read takes everything the child wrote.
+    // Checked before the read, so that reads go on until they take everything it wrote.
     bool childEnded = child.hasEnded();
-    ReadResult output = readOutput(child.master(), bridge);
-    if (output.changed) terminal.show(screen);
-    ended = output.closed || childEnded;
+    ReadResult output = readSlice(child.master(), bridge);
+    waiting = output.drained;
+    unshown = unshown || output.changed;
+    if (unshown && (output.drained || Clock::now() - shownAt >= kShowInterval)) {
+      terminal.show(screen);
+      shownAt = Clock::now();
+      unshown = false;
+    }
+    // What the child left running may write on without end.
+    if (childEnded && output.changed) readAfterEnd += kSliceBytes;
+    ended =
+        output.closed || (childEnded && (output.drained || readAfterEnd >= kMostOutputAfterEnd));
   }
+  if (unshown) terminal.show(screen);
   // Keys the command never read wait for the console, as in a keyboard buffer; bytes not yet
   // written to it come after those it has.
-  std::string unread = child.takeUnreadInput() + toChild;
+  std::string unread = child.takeUnreadInput() + toChild.take();
   child.finish();
   if (!unread.empty()) terminal.pushBackKeys(bridge.keysOf(unread));
   screen.setCursorVisible(cursorWasVisible);

@@ -10,15 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "console/cell_width.h"
 #include "console/system_failure.h"
 
 namespace console {
 namespace {
-
-// The glyph that primes libvterm: a private-use character, which no command means to show.
-constexpr std::uint32_t kPrimerCharacter = 0xe000;
-constexpr std::string_view kPrimer = "\xee\x80\x80";
 
 struct Rgb {
   int red, green, blue;
@@ -125,7 +120,6 @@ struct VtermCallbacks {
 
   static int putGlyph(VTermGlyphInfo* info, VTermPos pos, void* user) {
     VtermBridge& bridge = of(user);
-    if (info->chars[0] == kPrimerCharacter) return 1;
     if (pos.row < 0 || pos.row >= ScreenBuffer::kRows || pos.col < 0 ||
         pos.col >= ScreenBuffer::kColumns)
       return 1;
@@ -254,10 +248,6 @@ VtermBridge::VtermBridge(ScreenBuffer& screen, Output output, std::function<void
   // The hard reset erases the whole terminal: it runs before the callbacks, so the model keeps
   // what it shows.
   vterm_state_reset(state, 1);
-  // A glyph put before the callbacks, so that a repeat (CSI b) before the command's first
-  // glyph has one of width 1 to repeat: libvterm loops for ever on none. Its repeats are
-  // left out of the model.
-  vterm_input_write(vterm_, kPrimer.data(), kPrimer.size());
   vterm_state_set_callbacks(state, &VtermCallbacks::kTable, this);
   // Row 25 lies outside the text area, so the command scrolls rows 1 to 24 only, and it starts
   // where our own printing stands.
@@ -271,89 +261,8 @@ VtermBridge::VtermBridge(ScreenBuffer& screen, Output output, std::function<void
 VtermBridge::~VtermBridge() { vterm_free(vterm_); }
 
 void VtermBridge::write(std::string_view bytes) {
-  std::string kept = withShownCharacters(withSafeSequences(bytes));
+  std::string kept = filter_.filter(bytes);
   vterm_input_write(vterm_, kept.data(), kept.size());
-}
-
-// libvterm keeps 16 parameters of a control sequence and writes a 17th past them. A sequence
-// that reaches its 16th separator is broken off there with CAN, which libvterm obeys, and
-// the rest of it, to its final byte, is left out. The states follow libvterm's parser:
-// controls act anywhere without ending a sequence, ESC starts an escape from anywhere, and
-// a byte an escape cannot take leaves it waiting.
-std::string VtermBridge::withSafeSequences(std::string_view bytes) {
-  constexpr char kEscape = 0x1b, kCancel = 0x18, kSubstitute = 0x1a;
-  constexpr int kMostSeparators = 15;
-  std::string kept;
-  kept.reserve(bytes.size());
-  for (char byte : bytes) {
-    auto code = static_cast<unsigned char>(byte);
-    if (byte == kEscape) {
-      sequence_ = Sequence::Escape;
-    } else if (byte == kCancel || byte == kSubstitute) {
-      sequence_ = Sequence::None;
-    } else if (code == 0 || code == 0x7f) {
-      // libvterm ignores NUL and DEL even inside a UTF-8 character, which it then joins
-      // across them; left out, they cannot hide such a character from the filter after.
-      continue;
-    } else if (code < 0x20) {
-      // Acts where it stands.
-    } else if (sequence_ == Sequence::Escape) {
-      // Intermediates and bytes the escape cannot take leave it waiting; even after them
-      // "[" opens a sequence.
-      if (byte == '[') {
-        sequence_ = Sequence::Parameters;
-        separators_ = 0;
-      } else if (code >= 0x30 && code < 0x7f) {
-        sequence_ = Sequence::None;
-      }
-    } else if (sequence_ == Sequence::Parameters || sequence_ == Sequence::Dropped) {
-      bool dropped = sequence_ == Sequence::Dropped;
-      if (code >= 0x40 && code <= 0x7e) {
-        sequence_ = Sequence::None;
-      } else if (code >= 0x80) {
-        sequence_ = Sequence::None;
-        dropped = false;  // it ends the sequence and is text
-      } else if ((byte == ';' || byte == ':') && !dropped && ++separators_ > kMostSeparators) {
-        sequence_ = Sequence::Dropped;
-        kept += kCancel;
-        continue;
-      }
-      if (dropped) continue;
-    }
-    kept += byte;
-  }
-  return kept;
-}
-
-// Zero-width characters and C1 controls in UTF-8 are left out: the model keeps one
-// character a cell, so a combining mark shows nothing there anyway, and one that starts a
-// glyph of its own would make the glyph's width 0, on which libvterm's repeat (CSI b) never
-// ends; libvterm puts a C1 control as a glyph that moves the cursor back.
-std::string VtermBridge::withShownCharacters(std::string_view bytes) {
-  std::string text = std::exchange(heldUtf8_, {});
-  text.append(bytes);
-  std::string kept;
-  kept.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    auto length = static_cast<std::size_t>(
-        std::max(utf8SequenceLength(static_cast<unsigned char>(text[at])), 1));
-    std::size_t whole = 1;
-    while (whole < length && at + whole < text.size() &&
-           (static_cast<unsigned char>(text[at + whole]) & 0xc0) == 0x80)
-      ++whole;
-    if (whole < length && at + whole == text.size()) {
-      heldUtf8_ = text.substr(at);
-      break;
-    }
-    std::u32string decoded = whole == length && length > 1
-                                 ? decodeUtf8(std::string_view(text).substr(at, length))
-                                 : std::u32string();
-    bool shown = decoded.size() != 1 || decoded[0] < 0x80 ||
-                 (decoded[0] >= 0xa0 && columnWidth(decoded[0]) != 0);
-    if (shown) kept.append(text, at, whole);
-    at += whole;
-  }
-  return kept;
 }
 
 void VtermBridge::sendKey(const Key& key) {

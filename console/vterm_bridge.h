@@ -9,6 +9,7 @@
 
 #include "console/key.h"
 #include "console/screen_buffer.h"
+#include "console/vterm_input_filter.h"
 
 struct VTerm;
 
@@ -59,18 +60,8 @@ class VtermBridge {
   Pen pen_;
   // The row of a glyph just written in the last column, while the cursor waits behind it.
   std::optional<int> wrapPendingRow_;
-  // Takes out what libvterm cannot take: control sequences of more parameters than it
-  // holds, which overrun its memory.
-  std::string withSafeSequences(std::string_view bytes);
-  // Takes out zero-width characters and C1 controls.
-  std::string withShownCharacters(std::string_view bytes);
-
-  // Where the bytes stand in a control sequence, across writes.
-  enum class Sequence { None, Escape, Parameters, Dropped };
-  Sequence sequence_ = Sequence::None;
-  int separators_ = 0;
-  // The start of a UTF-8 character cut between two writes, held back until it is whole.
-  std::string heldUtf8_;
+  // Only what libvterm can take safely reaches it.
+  VtermInputFilter filter_;
   VTerm* vterm_ = nullptr;
 };
 

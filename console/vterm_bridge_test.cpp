@@ -204,6 +204,12 @@ TEST(VtermBridge, RepeatsOfNoGlyphAreDroppedAndOthersRepeat) {
        "ab        "},
       // The repeat takes the "a" before the control that was left out.
       {"a C1 control split by NUL", {std::string("a\xc2\0\x9c\x1b[b", 7) + "b"}, "aab       "},
+      // A lead byte and a continuation byte around a control: libvterm would join them.
+      {"a character broken by a sequence", {"\xc2\x1b[m\x9c\x1b[b"}, "\ufffd\ufffd\ufffd "},
+      {"a mark broken by a sequence", {"\xcc\x1b[m\x80\x1b[b"}, "\ufffd\ufffd\ufffd "},
+      {"a character broken by a bell", {"\xc2\x07\x9c\x1b[b"}, "\ufffd\ufffd\ufffd "},
+      {"after a zero-width space", {"\xe2\x80\x8b\x1b[5b"}, "          "},
+      {"after a combining mark", {"\xcc\x81\x1b[5b"}, "          "},
       {"after a letter", {"A\x1b[3b"}, "AAAA      "},
       {"after a letter, cut", {"AB\x1b[", "2", "b"}, "ABBB      "},
       {"sequences around it pass", {"\x1b[31mA\x1b[b\x1b[0mC"}, "AAC       "},
@@ -230,9 +236,10 @@ TEST(VtermBridge, SequencesOfTooManyParametersAreLeftOut) {
       {"a control inside still acts",
        {"a" + many.substr(0, 30) + "\r" + many.substr(30) + "b"},
        "b         "},
-      {"bytes an escape cannot take before the bracket",
-       {std::string("a\x1b(\x01\xba", 5) + many.substr(1) + "b"},
-       "ab        "},
+      {"a character breaks an escape off",
+       {"a\x1b(\xc3\xa9"
+        "b"},
+       "a\u00e9b      "},
       {"controls between its escape and bracket",
        {std::string("a\x1b\0\0", 4) + many.substr(1) + "b"},
        "ab        "},

@@ -123,6 +123,35 @@ TEST_F(ShellCommand, CtrlCInterruptsACommandThatIgnoresItsInput) {
   EXPECT_EQ(rowText(screen, kOutputRow + 1, 1, 3), "^C>");  // the terminal's echo, then ">"
 }
 
+// The loop that reads the command's output gives way to keys between reads, however much
+// comes.
+TEST_F(ShellCommand, CtrlCReachesACommandThatWritesWithoutPause) {
+  ScriptedTerminal terminal;
+  toShellPrompt(terminal).line("yes flood$((1+1))");
+  terminal.keyForCommand(Key::of(Key::Type::Interrupt), "flood2");
+  EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
+  const ScreenBuffer& screen = terminal.shown();
+  EXPECT_EQ(terminal.commandKeysLeft(), 0u);
+  EXPECT_TRUE(trimmed(screen, screen.cursorRow()).ends_with(">")) << screen.dump();
+}
+
+// Output that once left the terminal interpreter looping for ever: a character broken by a
+// control or a sequence, or a zero-width one, then a repeat of it.
+TEST_F(ShellCommand, OutputThatCouldHangTheTerminalInterpreterEndsAndThePromptComesBack) {
+  const char* outputs[] = {
+      "\\302\\033[m\\234\\033[b", "\\314\\033[m\\200\\033[b", "\\302\\007\\234\\033[b",
+      "\\342\\200\\213\\033[5b",  "\\314\\201\\033[5b",
+  };
+  for (const char* output : outputs) {
+    ScriptedTerminal terminal;
+    toShellPrompt(terminal).line(std::string("printf '") + output + "'; echo end$((1+1))");
+    EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
+    const ScreenBuffer& screen = terminal.shown();
+    EXPECT_NE(screen.dump().find("end2"), std::string::npos) << output << "\n" << screen.dump();
+    EXPECT_EQ(trimmed(screen, screen.cursorRow()), ">") << output;
+  }
+}
+
 // Keys typed for a command that it did not read are the start of the next answer, in order;
 // the keys it did read are not. The command's terminal echoes keys as they come, so those it
 // never read show once before the prompt too.
