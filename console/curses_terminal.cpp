@@ -20,7 +20,9 @@
 namespace console {
 namespace {
 
-constexpr unsigned kCtrlZ = 26;
+constexpr int kCtrlZ = 26;
+// The bytes of one typed character come together; a pause this long breaks it off.
+constexpr int kRestOfCharacterMs = 50;
 // The notice of a too small terminal: white on blue on a black screen.
 constexpr std::uint8_t kNoticeAttr = pcAttribute(15, 1);
 constexpr std::uint8_t kNoticeBlankAttr = pcAttribute(7, 0);
@@ -181,9 +183,10 @@ void CursesTerminal::serveSignals() {
     refit();
 }
 
-std::optional<Key> CursesTerminal::decode(int status, unsigned ch) {
+std::optional<Key> CursesTerminal::keyOf(int code) {
   using T = Key::Type;
-  if (status == KEY_CODE_YES) {
+  if (code >= KEY_MIN) {
+    unsigned ch = static_cast<unsigned>(code);
     switch (ch) {
       case KEY_ENTER:
         return Key::of(T::Enter);
@@ -216,8 +219,11 @@ std::optional<Key> CursesTerminal::decode(int status, unsigned ch) {
         return Key::of(T::Other);
     }
   }
-  switch (ch) {
+  switch (code) {
     case '\r':
+      // A CR LF that comes at once (a paste, or a terminal that sends both) is one Enter.
+      if (int next = (timeout(0), getch()); next != '\n' && next != ERR) ungetch(next);
+      return Key::of(T::Enter);
     case '\n':
       return Key::of(T::Enter);
     case 8:
@@ -230,8 +236,32 @@ std::optional<Key> CursesTerminal::decode(int status, unsigned ch) {
     case 3:
       return Key::of(T::Interrupt);
     default:
-      return Key::character(ch);
+      if (code < 0x80) return Key::character(static_cast<char32_t>(code));
+      if (std::optional<char32_t> ch = restOfCharacter(code)) return Key::character(*ch);
+      return std::nullopt;
   }
+}
+
+// The rest of a UTF-8 character after its first byte. A byte that starts none, and a
+// character that another byte breaks off, are dropped alone: that byte is read next.
+std::optional<char32_t> CursesTerminal::restOfCharacter(int first) {
+  if (first < 0xc2 || first > 0xf4) return std::nullopt;
+  int length = utf8SequenceLength(static_cast<unsigned char>(first));
+  char32_t ch = static_cast<char32_t>(first) & (0x7fu >> length);
+  for (int k = 1; k < length; ++k) {
+    timeout(kRestOfCharacterMs);
+    int next = getch();
+    if (next == ERR) return std::nullopt;
+    if (next > 0xff || (next & 0xc0) != 0x80) {
+      ungetch(next);
+      return std::nullopt;
+    }
+    ch = (ch << 6) | static_cast<char32_t>(next & 0x3f);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (ch < kSmallest[length] || ch > 0x10ffff || (ch >= 0xd800 && ch <= 0xdfff))
+    return std::nullopt;
+  return ch;
 }
 
 std::optional<Key> CursesTerminal::nextKey(int timeoutMs, bool suspendOnCtrlZ) {
@@ -247,14 +277,13 @@ std::optional<Key> CursesTerminal::nextKey(int timeoutMs, bool suspendOnCtrlZ) {
     // Keys curses already holds (the rest of an escape sequence) come first; poll does not
     // see them.
     timeout(0);
-    wint_t ch = 0;
-    int status = get_wch(&ch);
-    if (status != ERR) {
-      if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
+    int code = getch();
+    if (code != ERR) {
+      if (code == KEY_RESIZE) {
         refit();
-      } else if (status == OK && ch == kCtrlZ && suspendOnCtrlZ) {
+      } else if (code == kCtrlZ && suspendOnCtrlZ) {
         suspend();
-      } else if (std::optional<Key> key = decode(status, ch)) {
+      } else if (std::optional<Key> key = keyOf(code)) {
         return key;
       }
       continue;

@@ -50,7 +50,10 @@ class CursesTerminal : public Terminal {
   void putCell(int row, int column, char32_t ch, std::uint8_t attr);
   short pairOf(std::uint8_t attr) const;
   void initColors();
-  std::optional<Key> decode(int status, unsigned ch);
+  // The key that a byte or key code of curses starts, reading the rest of it; none when
+  // it makes none.
+  std::optional<Key> keyOf(int code);
+  std::optional<char32_t> restOfCharacter(int first);
 
   termios savedModes_{};
   std::unique_ptr<SignalWatch> signals_;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "console/system_failure.h"
 
@@ -18,7 +19,29 @@ namespace {
 // TERM, HUP, INT and QUIT end the program through its normal end, so the output file is
 // written out; the others ask for a stop or a redraw.
 constexpr std::array kNotedSignals{SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+// Signals that no one sends a terminal program to end it, but whose default ends a process:
+// the program ends through its normal end as well, and then by the signal itself, so that
+// whoever sent it sees it did its work. The real-time signals are of this kind too.
+constexpr std::array kPassedOnSignals{SIGALRM, SIGUSR1, SIGUSR2,   SIGXCPU, SIGVTALRM,
+                                      SIGPROF, SIGPWR,  SIGSTKFLT, SIGIO};
+// A write that a reader gone or a file size limit refuses fails with an errno instead, and
+// reaches the error panel as any refused write does.
+constexpr std::array kIgnoredSignals{SIGPIPE, SIGXFSZ};
+constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL, SIGTRAP, SIGSYS};
+
+bool isPassedOn(int signo) {
+  return std::find(kPassedOnSignals.begin(), kPassedOnSignals.end(), signo) !=
+             kPassedOnSignals.end() ||
+         (signo >= SIGRTMIN && signo <= SIGRTMAX);
+}
+
+// Every signal that the program ends on through its loop.
+std::vector<int> endingSignals() {
+  std::vector<int> signals(kNotedSignals.begin(), kNotedSignals.end());
+  signals.insert(signals.end(), kPassedOnSignals.begin(), kPassedOnSignals.end());
+  for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) signals.push_back(signo);
+  return signals;
+}
 
 static_assert(std::atomic<int>::is_always_lock_free, "handlers need lock-free flags");
 
@@ -99,19 +122,21 @@ SignalWatch::SignalWatch(const termios& savedModes) {
   sigaltstack(&stack, nullptr);
 
   // No SA_RESTART: a signal must interrupt the wait for a key.
-  for (int signo : kNotedSignals) {
+  for (int signo : endingSignals()) {
     install(signo, noteSignal, 0);
     // A signal the parent told us to ignore (nohup, a shell without job control) stays
     // ignored.
     if (gPrevious[signo].sa_handler == SIG_IGN && signo != SIGCONT && signo != SIGWINCH)
       sigaction(signo, &gPrevious[signo], nullptr);
   }
+  for (int signo : kIgnoredSignals) install(signo, SIG_IGN, 0);
   for (int signo : kCrashSignals) install(signo, restoreAfterCrash, SA_RESETHAND | SA_ONSTACK);
 }
 
 SignalWatch::~SignalWatch() {
   for (int signo : kCrashSignals) sigaction(signo, &gPrevious[signo], nullptr);
-  for (int signo : kNotedSignals) sigaction(signo, &gPrevious[signo], nullptr);
+  for (int signo : kIgnoredSignals) sigaction(signo, &gPrevious[signo], nullptr);
+  for (int signo : endingSignals()) sigaction(signo, &gPrevious[signo], nullptr);
   close(gWake[0]);
   close(gWake[1]);
   gWake[0] = gWake[1] = -1;
@@ -136,6 +161,20 @@ PendingSignals SignalWatch::take() {
   pending.resumed = gResumed.exchange(0) != 0;
   pending.resized = gResized.exchange(0) != 0;
   return pending;
+}
+
+void endAsSignalled(int status) {
+  int signo = status - 128;
+  if (signo <= 0 || signo >= NSIG || !isPassedOn(signo)) return;
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(signo, &byDefault, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signo);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signo);
 }
 
 void SignalWatch::stopProcess() {

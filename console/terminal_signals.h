@@ -8,7 +8,7 @@ namespace console {
 
 // What the signals that arrived since the last look ask of the program.
 struct PendingSignals {
-  int end = 0;           // the first signal that ends the program (TERM, HUP, INT, QUIT), or 0
+  int end = 0;           // the first signal that ends the program, or 0
   bool suspend = false;  // SIGTSTP: stop, and redraw once continued
   bool resumed = false;  // SIGCONT: the terminal may show anything now
   bool resized = false;  // SIGWINCH
@@ -38,5 +38,9 @@ class SignalWatch {
   // Stops the process as an untouched SIGTSTP would, and returns once it is continued.
   static void stopProcess();
 };
+
+// After a program ended on a signal (status 128 + the signal) that it only puts off until
+// its normal end is done, ends the process by that signal; returns for any other status.
+void endAsSignalled(int status);
 
 }  // namespace console

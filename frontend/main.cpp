@@ -3,17 +3,21 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "console/curses_terminal.h"
 #include "console/pty_command_runner.h"
 #include "console/system_failure.h"
+#include "console/terminal_check.h"
 #include "console/terminal_locale.h"
+#include "console/terminal_signals.h"
 #include "frontend/quillmar_app.h"
 
 int main() {
   console::useTerminalLocale();
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fputs("quillmar: standard input and output must be a terminal\n", stderr);
+  if (std::optional<std::string> reason = console::unusableTerminal()) {
+    std::fprintf(stderr, "quillmar: %s\n", reason->c_str());
     return 2;
   }
   console::OutputFile file;
@@ -28,5 +32,6 @@ int main() {
     std::fprintf(stderr, "quillmar: %s\n", failure.what());
     return 1;
   }
+  console::endAsSignalled(status);
   return status;
 }

@@ -96,7 +96,16 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                          ::testing::Values(SignalCase{"TERM", SIGTERM}, SignalCase{"HUP", SIGHUP},
                                            SignalCase{"QUIT", SIGQUIT}, SignalCase{"INT", SIGINT},
                                            SignalCase{"SEGV", SIGSEGV}, SignalCase{"BUS", SIGBUS},
-                                           SignalCase{"FPE", SIGFPE}, SignalCase{"ABRT", SIGABRT}),
+                                           SignalCase{"FPE", SIGFPE}, SignalCase{"ABRT", SIGABRT},
+                                           SignalCase{"ILL", SIGILL}, SignalCase{"TRAP", SIGTRAP},
+                                           SignalCase{"SYS", SIGSYS}, SignalCase{"ALRM", SIGALRM},
+                                           SignalCase{"USR1", SIGUSR1}, SignalCase{"USR2", SIGUSR2},
+                                           SignalCase{"XCPU", SIGXCPU},
+                                           SignalCase{"VTALRM", SIGVTALRM},
+                                           SignalCase{"PROF", SIGPROF}, SignalCase{"PWR", SIGPWR},
+                                           SignalCase{"STKFLT", SIGSTKFLT}, SignalCase{"IO", SIGIO},
+                                           SignalCase{"RTMIN", SIGRTMIN},
+                                           SignalCase{"RTMAX", SIGRTMAX}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A hang-up or SIGTERM in the middle of a wizard, after several finished commands: their
@@ -150,6 +159,40 @@ TEST_P(NotATerminal, RefusesWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(Redirections, NotATerminal,
                          ::testing::Values("</dev/null", ">out.txt", "</dev/null >out.txt"));
+
+struct TerminalTypeCase {
+  const char* name;
+  const char* term;
+  const char* reason;  // the line on standard error
+};
+
+// A terminal on which the grid cannot be drawn is refused as a non-terminal is, before
+// anything is sent to it; both programs check the same way.
+class UnusableTerminalType : public ::testing::TestWithParam<TerminalTypeCase> {};
+
+TEST_P(UnusableTerminalType, IsRefusedWithOneLineAndNothingDrawn) {
+  for (const char* program : {QUILLMAR_BINARY, NOFRAMEDEMO_BINARY}) {
+    ScratchDir dir;
+    PtyOptions options = quillmarOptions(dir);
+    options.environment["TERM"] = GetParam().term;
+    options.program = "/bin/sh";
+    options.arguments = {"-c", "exec \"$0\" 2>err.txt", program};
+    PtySession session(options);
+    EXPECT_EQ(session.waitForExit(), 2) << program;
+    std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+    EXPECT_EQ(dir.read("err.txt"), name + ": " + GetParam().reason + "\n");
+    EXPECT_EQ(session.output(), "");
+    EXPECT_EQ(modesText(session.modes()), modesText(session.modesBefore()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, UnusableTerminalType,
+    ::testing::Values(TerminalTypeCase{"Dumb", "dumb",
+                                       "the terminal TERM=dumb cannot place the cursor"},
+                      TerminalTypeCase{"Unknown", "no-such\x1bterminal",
+                                       "the terminal type TERM=no-such?terminal is not known"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e

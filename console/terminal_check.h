@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace console {
+
+// Why the program cannot draw its 80 x 25 grid on the terminal it was started on, checked
+// before anything is drawn: standard input or output is no terminal, or the terminal type
+// is unknown or cannot place the cursor (TERM=dumb, a printing terminal). None when it can;
+// a terminal without colours can, and gets the error panel.
+std::optional<std::string> unusableTerminal();
+
+// A text from outside (TERM) fit to quote in one line: printable ASCII, at most 40 of them.
+std::string quotable(const char* text);
+
+}  // namespace console
