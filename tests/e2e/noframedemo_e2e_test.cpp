@@ -1,7 +1,9 @@
 // noframedemo on a real terminal: the window on the blue desktop, the credits after the first
 // key, and after the second the end with the credits left on the screen.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <cstring>
 #include <string>
 
 #include "tests/e2e/process_checks.h"
@@ -98,6 +100,21 @@ TEST(NoframeDemo, KeysTypedAheadEndBothWaits) {
   expectTerminalAsBefore(session);
   EXPECT_TRUE(session.screen().contains(kCredit)) << session.screen().text();
   EXPECT_NE(session.output().find("Noframe application example."), std::string::npos);
+}
+
+// Signals of each kind that end a process, at the demo's wait: each restores the terminal
+// first, then ends the demo as itself.
+TEST(NoframeDemo, EndingSignalsRestoreTheTerminal) {
+  for (int signo : {SIGTERM, SIGUSR1, SIGRTMIN, SIGILL, SIGSEGV}) {
+    ScratchDir dir;
+    PtySession session(demoOptions(dir));
+    ASSERT_TRUE(session.waitUntil([&] { return windowShown(session.screen()); }))
+        << session.screen().text();
+    session.sendSignal(signo);
+    EXPECT_EQ(session.waitForExit(), 128 + signo) << strsignal(signo);
+    expectTerminalAsBefore(session);
+    EXPECT_TRUE(session.screen().contains("Noframe application example.")) << strsignal(signo);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// A command that writes without pause: the program still serves keys and signals, and what it
+// keeps for the command stays bounded.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/e2e/quillmar_session.h"
+
+namespace e2e {
+namespace {
+
+// The builder's shell> running `yes` until the test acts.
+void startFlood(PtySession& session, const std::string& command) {
+  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
+  session.type("shell>\r");
+  ASSERT_SHOWS(session, ">>");
+  session.type(command + "\r");
+  ASSERT_SHOWS(session, "flood2");
+}
+
+struct EndCase {
+  const char* name;
+  int status;
+  void (*end)(PtySession&);
+  bool terminalLeft = true;  // a closed terminal has no modes left to look at
+};
+
+class FloodThenEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(FloodThenEnd, EndsTheProgramWithTheTerminalRestored) {
+  ScratchDir dir;
+  PtySession session(quillmarOptions(dir));
+  ASSERT_NO_FATAL_FAILURE(startFlood(session, "yes flood$((1+1))"));
+  GetParam().end(session);
+  EXPECT_EQ(session.waitForExit(), GetParam().status);
+  if (GetParam().terminalLeft) expectTerminalAsBefore(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, FloodThenEnd,
+    ::testing::Values(EndCase{"Term", 128 + SIGTERM, [](PtySession& s) { s.sendSignal(SIGTERM); }},
+                      EndCase{"Hup", 128 + SIGHUP, [](PtySession& s) { s.sendSignal(SIGHUP); }},
+                      EndCase{"TerminalClosed", 128 + SIGHUP, [](PtySession& s) { s.hangUp(); },
+                              false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandFlood, CtrlCEndsTheCommandAndThePromptComesBack) {
+  ScratchDir dir;
+  PtySession session(quillmarOptions(dir));
+  ASSERT_NO_FATAL_FAILURE(startFlood(session, "yes flood$((1+1))"));
+  session.type("\x03");
+  ASSERT_TRUE(session.waitUntil([&] {
+    const VtermScreen& screen = session.screen();
+    std::string row = screen.rowText(screen.cursorRow());
+    return row.substr(0, row.find_last_not_of(' ') + 1).ends_with(">") && screen.cursorColumn() > 1;
+  })) << session.screen().text();
+  session.type("\x03");  // at the prompt: *Break*
+  EXPECT_EQ(session.waitForExit(), 0);
+  expectTerminalAsBefore(session);
+}
+
+long residentKilobytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  return -1;
+}
+
+// Queries that the command never reads the replies to, without end.
+TEST(CommandFlood, RepliesToQueriesDoNotPileUp) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "freed memory stays resident under AddressSanitizer";
+#endif
+  ScratchDir dir;
+  PtySession session(quillmarOptions(dir));
+  ASSERT_NO_FATAL_FAILURE(
+      startFlood(session, "yes \"flood$((1+1))$(printf '\\033[6n\\033[c\\033[>c')\""));
+  session.waitUntil([] { return false; }, 500ms);
+  long before = residentKilobytes(session.pid());
+  session.waitUntil([] { return false; }, 2000ms);
+  long after = residentKilobytes(session.pid());
+  ASSERT_GT(before, 0);
+  EXPECT_LT(after - before, 512) << before << " KB, then " << after << " KB";
+  session.type("\x03");
+  session.sendSignal(SIGTERM);
+  EXPECT_EQ(session.waitForExit(), 128 + SIGTERM);
+}
+
+}  // namespace
+}  // namespace e2e
