@@ -28,14 +28,16 @@ test-sanitized: setup
 	@cmake --build $(BUILD)-sanitized
 	@cd $(BUILD)-sanitized && ctest --output-on-failure -j$$(nproc)
 
-# The long random-key run of the whole program: KEYS keys (default a million), SEED to replay
-# a run; SOAK_BUILD=build-sanitized runs it under the sanitizers (after make test-sanitized).
+# The long random-key runs of the whole program: KEYS keys (default a million), SEED to replay
+# a run; SOAK_BUILD=build-sanitized runs them under the sanitizers (after make test-sanitized).
+# The second run gives shell> and the DOS window real commands that print random bytes.
 KEYS ?= 1000000
 SEED ?=
 SOAK_BUILD ?= $(BUILD)
 soak: build
 	@cmake --build $(SOAK_BUILD) --target random_keys_run
 	@$(SOAK_BUILD)/tests/soak/random_keys_run --keys $(KEYS) $(if $(SEED),--seed $(SEED))
+	@$(SOAK_BUILD)/tests/soak/random_keys_run --keys $(KEYS) $(if $(SEED),--seed $(SEED)) --real-commands
 
 PREFIX ?= /usr/local
 install: build

@@ -1,5 +1,5 @@
 // random_keys_run: the long random-key run of quillmar (make soak).
-//   random_keys_run [--keys N] [--seed S] [--hang-seconds T]
+//   random_keys_run [--keys N] [--seed S] [--hang-seconds T] [--real-commands]
 // Without --seed the seed comes from the system; it is printed first either way, and a
 // failure prints it again with the last keys and the command that replays the run.
 #include <cstdio>
@@ -21,7 +21,8 @@ bool readCount(const char* text, std::uint64_t& value) {
 }
 
 int usage() {
-  std::fputs("usage: random_keys_run [--keys N] [--seed S] [--hang-seconds T]\n", stderr);
+  std::fputs("usage: random_keys_run [--keys N] [--seed S] [--hang-seconds T] [--real-commands]\n",
+             stderr);
   return 2;
 }
 
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
   options.seed = std::random_device{}();
   for (int i = 1; i < argc; ++i) {
     std::string_view flag = argv[i];
+    if (flag == "--real-commands") {
+      options.realCommands = true;
+      continue;
+    }
     std::uint64_t value = 0;
     if (i + 1 >= argc || !readCount(argv[i + 1], value)) return usage();
     ++i;
@@ -45,9 +50,10 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  std::printf("random-key run of quillmar: %llu keys, seed %llu\n",
+  std::printf("random-key run of quillmar: %llu keys, seed %llu%s\n",
               static_cast<unsigned long long>(options.keys),
-              static_cast<unsigned long long>(options.seed));
+              static_cast<unsigned long long>(options.seed),
+              options.realCommands ? ", real commands" : "");
   std::fflush(stdout);
   soak::SoakReport report = soak::runRandomKeys(options);
   std::fputs(soak::describe(report).c_str(), report.failure.empty() ? stdout : stderr);

@@ -22,6 +22,7 @@
 #include "tests/soak/fake_command_runner.h"
 #include "tests/soak/key_planner.h"
 #include "tests/soak/last_keys.h"
+#include "tests/soak/random_output_runner.h"
 #include "tests/support/current_directory_file_system.h"
 #include "tests/support/quillmar_run.h"
 #include "tests/support/screen_checks.h"
@@ -108,6 +109,7 @@ class Soak {
     return "  seed " + std::to_string(options_.seed) + ", run " + std::to_string(report_.runs) +
            ", key " + std::to_string(report_.keys) + "\n  again: random_keys_run --seed " +
            std::to_string(options_.seed) + " --keys " + std::to_string(report_.keys) +
+           (options_.realCommands ? " --real-commands" : "") +
            "\n  last keys: " + lastKeys_.describe() + "\n";
   }
 
@@ -126,7 +128,10 @@ class Soak {
     terminal.setRecordWaits(false);
     testing_support::CurrentDirectoryFileSystem fileSystem;
     console::OutputFile file(fileSystem);
-    FakeCommandRunner runner;
+    FakeCommandRunner fakeRunner;
+    RandomOutputRunner realRunner(options_.seed * 1000003 + report_.runs);
+    console::CommandRunner& runner =
+        options_.realCommands ? static_cast<console::CommandRunner&>(realRunner) : fakeRunner;
     const bool withRunner = planner_.below(8) != 0;
     pending_.clear();
     terminal.setOnWait(
@@ -142,7 +147,8 @@ class Soak {
           failureText(std::string("an exception escaped: ") + escaped.what(), terminal.shown());
     }
     terminal_ = nullptr;
-    report_.commandsFaked += runner.runs();
+    report_.commandsFaked += fakeRunner.runs();
+    report_.commandsRun += realRunner.runs();
     if (!report_.failure.empty()) return;
     if (status == 0) {
       ++report_.normalEnds;
@@ -160,7 +166,9 @@ class Soak {
     if (!testing_support::cursorOnScreen(screen))
       throw CheckFailed{failureText("the cursor is off the screen", screen)};
     const ScreenState state = classify(screen);
-    if (state.kind == ScreenKind::Unknown)
+    // A command's random output may draw anything, over a prompt too: with real commands
+    // such screens are only counted.
+    if (state.kind == ScreenKind::Unknown && !options_.realCommands)
       throw CheckFailed{failureText("the screen is none of quillmar's", screen)};
     if (!file.name().empty()) {
       std::string problem = fileProblem(file.name());
@@ -266,8 +274,10 @@ std::string describe(const SoakReport& report) {
                 static_cast<unsigned long long>(report.errorEnds), report.seconds,
                 report.seconds > 0 ? static_cast<double>(report.keys) / report.seconds : 0.0);
   text += line;
-  std::snprintf(line, sizeof line, "commands given to the fake runner: %llu\n",
-                static_cast<unsigned long long>(report.commandsFaked));
+  std::snprintf(line, sizeof line,
+                "commands given to the fake runner: %llu; real commands of random output: %llu\n",
+                static_cast<unsigned long long>(report.commandsFaked),
+                static_cast<unsigned long long>(report.commandsRun));
   text += line;
   text += "screens seen, by kind:\n";
   for (int kind = 0; kind < kScreenKindCount; ++kind) {

@@ -13,6 +13,9 @@ struct SoakOptions {
   std::uint64_t keys = 1000000;
   // No wait for this long is a hang: the run prints its report and the process ends.
   int hangSeconds = 30;
+  // Commands run for real, each printing random bytes, instead of by the fake runner. Their
+  // output may draw anything, so screens that are none of quillmar's are counted, not failed.
+  bool realCommands = false;
 };
 
 // What a random-key run did. `screens` counts the screens the planner answered, by kind:
@@ -24,6 +27,7 @@ struct SoakReport {
   std::uint64_t normalEnds = 0;  // status 0: menu 4, exitX, *Break*
   std::uint64_t errorEnds = 0;   // status 1: after the error panel
   std::uint64_t commandsFaked = 0;
+  std::uint64_t commandsRun = 0;
   std::array<std::uint64_t, kScreenKindCount> screens{};
   double seconds = 0;
   // Empty when every check held; otherwise what failed, where, the seed and the last keys.

@@ -25,4 +25,16 @@ TEST(RandomKeys, ThirtyThousandKeysMeetNoFault) {
   }
 }
 
+// Commands run for real, each printing random bytes into the terminal interpreter.
+TEST(RandomKeys, RealCommandsOfRandomOutputMeetNoFault) {
+  soak::SoakOptions options;
+  options.seed = 20261224;
+  options.keys = 20000;
+  options.hangSeconds = 60;
+  options.realCommands = true;
+  soak::SoakReport report = soak::runRandomKeys(options);
+  ASSERT_TRUE(report.failure.empty()) << soak::describe(report);
+  EXPECT_GT(report.commandsRun, 20u) << soak::describe(report);
+}
+
 }  // namespace
