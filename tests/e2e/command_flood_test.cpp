@@ -51,10 +51,11 @@ TEST(CommandFlood, CtrlCEndsTheCommandAndThePromptComesBack) {
   PtySession session(quillmarOptions(dir));
   ASSERT_NO_FATAL_FAILURE(startFlood(session, "yes flood$((1+1))"));
   session.type("\x03");
+  // The builder's prompt, wherever the command's last output left the cursor.
   ASSERT_TRUE(session.waitUntil([&] {
     const VtermScreen& screen = session.screen();
-    std::string row = screen.rowText(screen.cursorRow());
-    return row.substr(0, row.find_last_not_of(' ') + 1).ends_with(">") && screen.cursorColumn() > 1;
+    int column = screen.cursorColumn();
+    return column > 1 && screen.cell(screen.cursorRow(), column - 1).text == ">";
   })) << session.screen().text();
   session.type("\x03");  // at the prompt: *Break*
   EXPECT_EQ(session.waitForExit(), 0);
