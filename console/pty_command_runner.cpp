@@ -22,6 +22,7 @@
 #include "console/command_input.h"
 #include "console/session_hangup.h"
 #include "console/system_failure.h"
+#include "console/unique_fd.h"
 #include "console/vterm_bridge.h"
 
 extern char** environ;
@@ -91,7 +92,8 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 }
 
 // The command's process on its pseudo-terminal. Whatever way the run ends, the process and
-// what it left running in its group are hung up and reaped when this goes.
+// what it left running in its group are hung up and reaped when this goes, and its
+// descriptors closed.
 class PtyChild {
  public:
   PtyChild(const std::string& line, const termios* modes);
@@ -99,11 +101,11 @@ class PtyChild {
   PtyChild(const PtyChild&) = delete;
   PtyChild& operator=(const PtyChild&) = delete;
 
-  int master() const { return master_; }
+  int master() const { return master_.get(); }
   // What was typed to the command that it left unread in its terminal; taken out of it.
   std::string takeUnreadInput();
   // Readable once the child has ended; -1 when the kernel offers no such descriptor.
-  int endWatch() const { return pidfd_; }
+  int endWatch() const { return pidfd_.get(); }
   // Whether the child has ended, without reaping it, so its group still has its number.
   bool hasEnded() const;
   // Hangs up the command's group, as closing its terminal would, and reaps the child.
@@ -111,11 +113,11 @@ class PtyChild {
 
  private:
   pid_t pid_ = -1;
-  int master_ = -1;
+  UniqueFd master_;
   // Our own descriptor of the command's side of the terminal: it keeps the input the command
   // did not read there after the command ends.
-  int slave_ = -1;
-  int pidfd_ = -1;
+  UniqueFd slave_;
+  UniqueFd pidfd_;
 };
 
 PtyChild::PtyChild(const std::string& line, const termios* modes) {
@@ -129,54 +131,52 @@ PtyChild::PtyChild(const std::string& line, const termios* modes) {
   std::vector<char*> argv = pointersTo(arguments);
   std::vector<char*> envp = pointersTo(environment);
 
-  int errorPipe[2];
-  if (pipe2(errorPipe, O_CLOEXEC) < 0) throw SystemFailure("cannot make a pipe");
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) < 0) throw SystemFailure("cannot make a pipe");
+  UniqueFd errorRead(pipeEnds[0]);
+  UniqueFd errorWrite(pipeEnds[1]);
   winsize size{};
   size.ws_row = ScreenBuffer::kRows;
   size.ws_col = ScreenBuffer::kColumns;
+  int master = -1, slave = -1;
+  if (openpty(&master, &slave, nullptr, modes, &size) < 0)
+    throw SystemFailure(std::string("cannot start the command interpreter: ") +
+                        std::strerror(errno));
+  master_.reset(master);
+  slave_.reset(slave);
   // No signal handler of ours may run in the child between fork and exec.
   sigset_t all, previous;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &previous);
-  pid_t pid = -1;
-  int forkError = 0;
-  if (openpty(&master_, &slave_, nullptr, modes, &size) < 0) {
-    forkError = errno;
-  } else {
-    pid = fork();
-    if (pid == 0) execInChild(slave_, path.c_str(), argv.data(), envp.data(), errorPipe[1]);
-    forkError = errno;
-  }
+  pid_t pid = fork();
+  if (pid == 0) execInChild(slave, path.c_str(), argv.data(), envp.data(), errorWrite.get());
+  int forkError = errno;
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  close(errorPipe[1]);
-  if (pid < 0) {
-    close(errorPipe[0]);
-    finish();
+  errorWrite.reset();
+  if (pid < 0)
     throw SystemFailure(std::string("cannot start the command interpreter: ") +
                         std::strerror(forkError));
-  }
   pid_ = pid;
 
   // The pipe closes on exec: nothing to read means the interpreter runs.
   int execError = 0;
   ssize_t got;
   do {
-    got = read(errorPipe[0], &execError, sizeof execError);
+    got = read(errorRead.get(), &execError, sizeof execError);
   } while (got < 0 && errno == EINTR);
-  close(errorPipe[0]);
   if (got > 0) {
     finish();
     throw SystemFailure("cannot start " + path + ": " + std::strerror(execError));
   }
 
-  int flags = fcntl(master_, F_GETFL);
-  if (flags < 0 || fcntl(master_, F_SETFL, flags | O_NONBLOCK) < 0 ||
-      fcntl(master_, F_SETFD, FD_CLOEXEC) < 0 || fcntl(slave_, F_SETFD, FD_CLOEXEC) < 0) {
+  int flags = fcntl(master, F_GETFL);
+  if (flags < 0 || fcntl(master, F_SETFL, flags | O_NONBLOCK) < 0 ||
+      fcntl(master, F_SETFD, FD_CLOEXEC) < 0 || fcntl(slave, F_SETFD, FD_CLOEXEC) < 0) {
     finish();
     throw SystemFailure("cannot set up the command's terminal");
   }
-  pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
-  if (pidfd_ >= 0) fcntl(pidfd_, F_SETFD, FD_CLOEXEC);
+  pidfd_.reset(static_cast<int>(syscall(SYS_pidfd_open, pid_, 0)));
+  if (pidfd_.valid()) fcntl(pidfd_.get(), F_SETFD, FD_CLOEXEC);
 }
 
 PtyChild::~PtyChild() {
@@ -204,27 +204,27 @@ void PtyChild::finish() {
     }
     pid_ = -1;
   }
-  if (master_ >= 0) close(master_);
-  if (slave_ >= 0) close(slave_);
-  if (pidfd_ >= 0) close(pidfd_);
-  master_ = slave_ = pidfd_ = -1;
+  master_.reset();
+  slave_.reset();
+  pidfd_.reset();
 }
 
 std::string PtyChild::takeUnreadInput() {
   std::string unread;
   termios modes{};
-  int flags = fcntl(slave_, F_GETFL);
-  if (flags < 0 || fcntl(slave_, F_SETFL, flags | O_NONBLOCK) < 0 || tcgetattr(slave_, &modes) < 0)
+  int slave = slave_.get();
+  int flags = fcntl(slave, F_GETFL);
+  if (flags < 0 || fcntl(slave, F_SETFL, flags | O_NONBLOCK) < 0 || tcgetattr(slave, &modes) < 0)
     return unread;
   // Without line editing, a line not yet ended can be read as well; echo and signals are off
   // for input the terminal has not yet taken in, so none of it shows or interrupts.
   modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
   modes.c_cc[VMIN] = 0;
   modes.c_cc[VTIME] = 0;
-  if (tcsetattr(slave_, TCSANOW, &modes) < 0) return unread;
+  if (tcsetattr(slave, TCSANOW, &modes) < 0) return unread;
   char buffer[4096];
   for (;;) {
-    ssize_t got = read(slave_, buffer, sizeof buffer);
+    ssize_t got = read(slave, buffer, sizeof buffer);
     if (got > 0) {
       unread.append(buffer, static_cast<std::size_t>(got));
     } else if (!(got < 0 && errno == EINTR)) {

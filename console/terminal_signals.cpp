@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include "console/system_failure.h"
@@ -45,6 +46,7 @@ std::vector<int> endingSignals() {
 
 static_assert(std::atomic<int>::is_always_lock_free, "handlers need lock-free flags");
 
+std::atomic<bool> gWatching{false};
 std::atomic<int> gEnd{0};
 std::atomic<int> gSuspend{0};
 std::atomic<int> gResumed{0};
@@ -107,14 +109,18 @@ void install(int signo, void (*handler)(int), int flags) {
 }  // namespace
 
 SignalWatch::SignalWatch(const termios& savedModes) {
+  // Handlers and their flags belong to the process: a second watch would take them over.
+  if (gWatching.exchange(true)) throw std::logic_error("a signal watch is already installed");
   gSavedModes = savedModes;
   gCrashResetLength = 0;
   gEnd.store(0);
   gSuspend.store(0);
   gResumed.store(0);
   gResized.store(0);
-  if (pipe2(gWake, O_CLOEXEC | O_NONBLOCK) != 0)
+  if (pipe2(gWake, O_CLOEXEC | O_NONBLOCK) != 0) {
+    gWatching.store(false);
     throw SystemFailure(std::string("cannot make the signal pipe: ") + std::strerror(errno));
+  }
 
   stack_t stack{};
   stack.ss_sp = gAlternateStack.data();
@@ -140,6 +146,7 @@ SignalWatch::~SignalWatch() {
   close(gWake[0]);
   close(gWake[1]);
   gWake[0] = gWake[1] = -1;
+  gWatching.store(false);
 }
 
 void SignalWatch::setCrashReset(std::string_view bytes) {

@@ -19,7 +19,8 @@ struct PendingSignals {
 // The handlers only note the signal and wake the key wait through a pipe; the wait acts on it.
 // Crash signals are the exception: there is no loop to come back to, so their handler puts
 // the terminal modes back as far as a signal handler can, then lets the signal kill us.
-// Signals belong to the process, so only one SignalWatch may exist at a time.
+// Signals belong to the process, so only one SignalWatch may exist at a time: a second one
+// is refused with std::logic_error.
 class SignalWatch {
  public:
   // savedModes: the terminal's modes before curses changed them, for the crash handler.
