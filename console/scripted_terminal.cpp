@@ -1,5 +1,7 @@
 #include "console/scripted_terminal.h"
 
+#include <utility>
+
 namespace console {
 
 ScriptedTerminal& ScriptedTerminal::type(std::string_view text) {
@@ -61,6 +63,7 @@ std::optional<Key> ScriptedTerminal::pollKey(int) {
   }
   Key key = next.key;
   commandKeys_.pop_front();
+  if (commandKeys_.empty() && onCommandKeysTaken_) std::exchange(onCommandKeysTaken_, {})();
   return key;
 }
 

@@ -38,6 +38,11 @@ class ScriptedTerminal : public Terminal {
   void setHasColors(bool hasColors) { hasColors_ = hasColors; }
   void setRecordWaits(bool record) { recordWaits_ = record; }
   // Called at every wait with the screen as shown and the number of the wait, from 0.
+  // Called once the command has been handed its last key, from within that poll: a test can
+  // let a command that it holds up end then.
+  void setOnCommandKeysTaken(std::function<void()> taken) {
+    onCommandKeysTaken_ = std::move(taken);
+  }
   void setOnWait(std::function<void(const ScreenBuffer&, std::size_t)> onWait) {
     onWait_ = std::move(onWait);
   }
@@ -67,6 +72,7 @@ class ScriptedTerminal : public Terminal {
   ScreenBuffer shown_;
   std::vector<ScreenBuffer> waits_;
   std::function<void(const ScreenBuffer&, std::size_t)> onWait_;
+  std::function<void()> onCommandKeysTaken_;
   std::size_t waitCount_ = 0;
   bool hasColors_ = true;
   bool recordWaits_ = true;

@@ -1,7 +1,10 @@
 // Commands run for real in a pseudo-terminal: shell> of the builder, and the DOS command
 // window where it meets the same runner.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -41,6 +44,16 @@ class ShellCommand : public ::testing::Test {
   testing_support::ScopedEnv shell_{"SHELL", "/bin/sh"};
   std::unique_ptr<testing_support::ScopedEnv> env_;
 };
+
+// Holds up a command that reads the FIFO "gate" in the current directory until the command
+// has been handed every key the test typed for it, so those keys arrive while it runs.
+void holdUntilKeysTaken(ScriptedTerminal& terminal) {
+  ASSERT_EQ(mkfifo("gate", 0600), 0);
+  terminal.setOnCommandKeysTaken([] {
+    int fd = open("gate", O_WRONLY | O_CLOEXEC);  // waits for the command to open it
+    if (fd >= 0) close(fd);
+  });
+}
 
 std::string trimmed(const ScreenBuffer& screen, int row) {
   std::string text = screen.rowText(row);
@@ -163,11 +176,14 @@ TEST_F(ShellCommand, KeysTheCommandDidNotReadWaitForTheNextAnswer) {
     const char* outputRow;  // the row above the answer's
     const char* answerRow;
   } cases[] = {
-      {"echo ready$((1+1)); sleep 1", "", "ab", "ready2", "ab>ab"},
+      {"echo ready$((1+1)); cat gate", "", "ab", "ready2", "ab>ab"},
       {"echo ready$((1+1)); read -r v; echo \"[$v]\"", "xy", "cd", "cd[xy]", ">cd"},
   };
   for (const Case& c : cases) {
+    testing_support::TempDir dir;
     ScriptedTerminal terminal;
+    if (std::string_view(c.line).find("cat gate") != std::string_view::npos)
+      holdUntilKeysTaken(terminal);
     toShellPrompt(terminal).line(c.line);
     bool entersLine = *c.enteredLine != '\0';
     if (entersLine) terminal.lineForCommand(c.enteredLine, "ready2");
@@ -185,7 +201,8 @@ TEST_F(ShellCommand, AKeyTypedDuringTheDosWindowsCommandEndsTheWaitAfterIt) {
   ScriptedTerminal terminal;
   // The welcome panel's key, choice "3", the OK button's key, then the command.
   terminal.key(Key::character(' ')).line("3").key(Key::character(' '));
-  terminal.line("echo ready$((1+1)); sleep 1").typeForCommand("x", "ready2");
+  holdUntilKeysTaken(terminal);
+  terminal.line("echo ready$((1+1)); cat gate").typeForCommand("x", "ready2");
   EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
   const std::vector<ScreenBuffer>& waits = terminal.waits();
   ASSERT_GE(waits.size(), 2u);
