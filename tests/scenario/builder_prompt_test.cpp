@@ -8,6 +8,7 @@
 
 #include "console/scripted_terminal.h"
 #include "tests/support/builder_run.h"
+#include "tests/support/refusing_file_system.h"
 
 namespace {
 
@@ -269,12 +270,18 @@ TEST(BuilderPrompt, FailuresEndOnTheErrorPanel) {
 }
 
 TEST(BuilderPrompt, OpenOfAReadOnlyFileEndsOnTheErrorPanel) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  BuilderRun run = runBuilder({"open#", "locked.bas"}, [] {
-    std::ofstream("locked.bas") << "old";
-    chmod("locked.bas", 0444);
-  });
-  EXPECT_EQ(run.status, 1) << run.describe();
+  testing_support::TempDir dir;
+  std::ofstream("locked.bas") << "old";
+  chmod("locked.bas", 0444);
+  console::ScriptedTerminal terminal;
+  terminal.key(Key::character(' ')).line("1").key(Key::character(' '));
+  terminal.line("open#").line("locked.bas").key(Key::character(' '));
+  testing_support::UserFileSystem fileSystem;
+  EXPECT_EQ(testing_support::runQuillmar(terminal, fileSystem), 1);
+  EXPECT_EQ(dir.read("locked.bas"), "old");
+  EXPECT_EQ(testing_support::rowText(terminal.shown(), 14, 15, 67),
+            "| ERROR OCURED! SOORY FOT AMY INCONVINIENCE CAUSED. |")
+      << terminal.shown().dump();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/refusing_file_system.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 namespace testing_support {
@@ -22,5 +24,14 @@ ssize_t RefusingFileSystem::write(int fd, const char* data, std::size_t size) {
 }
 
 int RefusingFileSystem::close(int fd) { return console::realFileSystem().close(fd); }
+
+int UserFileSystem::create(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0) {
+    errno = EACCES;
+    return -1;
+  }
+  return console::realFileSystem().create(path);
+}
 
 }  // namespace testing_support

@@ -38,4 +38,15 @@ class RefusingFileSystem : public console::FileSystem {
   bool refusedOne_ = false;
 };
 
+// The real file system with the permission checks of a user who is not root: creating over
+// a file without write permission is refused (EACCES), even when the tests run as root.
+class UserFileSystem : public console::FileSystem {
+ public:
+  int create(const std::string& path) override;
+  ssize_t write(int fd, const char* data, std::size_t size) override {
+    return console::realFileSystem().write(fd, data, size);
+  }
+  int close(int fd) override { return console::realFileSystem().close(fd); }
+};
+
 }  // namespace testing_support
