@@ -158,7 +158,11 @@ TEST_P(NotATerminal, RefusesWithOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Redirections, NotATerminal,
-                         ::testing::Values("</dev/null", ">out.txt", "</dev/null >out.txt"));
+                         ::testing::Values("</dev/null", ">out.txt", "</dev/null >out.txt"),
+                         [](const auto& info) {
+                           const char* names[] = {"InputNull", "OutputFile", "Both"};
+                           return std::string(names[info.index]);
+                         });
 
 struct TerminalTypeCase {
   const char* name;
