@@ -157,12 +157,14 @@ TEST_P(NotATerminal, RefusesWithOneLine) {
   EXPECT_EQ(session.output(), "");
 }
 
+std::string redirectionName(const ::testing::TestParamInfo<const char*>& info) {
+  static const char* const kNames[] = {"InputNull", "OutputFile", "Both"};
+  return kNames[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Redirections, NotATerminal,
                          ::testing::Values("</dev/null", ">out.txt", "</dev/null >out.txt"),
-                         [](const auto& info) {
-                           const char* names[] = {"InputNull", "OutputFile", "Both"};
-                           return std::string(names[info.index]);
-                         });
+                         redirectionName);
 
 struct TerminalTypeCase {
   const char* name;
