@@ -11,29 +11,6 @@ namespace console {
 namespace {
 constexpr std::size_t kWriteOutSize = 1 << 16;
 
-// Copies a piece. Most pieces of a line are a few bytes long, where two overlapping moves
-// of a fixed size cost less than a call to memcpy.
-void copyPiece(char* out, std::string_view piece) {
-  const char* in = piece.data();
-  const std::size_t n = piece.size();
-  if (n >= 8 && n <= 16) {
-    std::uint64_t head, tail;
-    std::memcpy(&head, in, 8);
-    std::memcpy(&tail, in + n - 8, 8);
-    std::memcpy(out, &head, 8);
-    std::memcpy(out + n - 8, &tail, 8);
-  } else if (n >= 4 && n < 8) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, in, 4);
-    std::memcpy(&tail, in + n - 4, 4);
-    std::memcpy(out, &head, 4);
-    std::memcpy(out + n - 4, &tail, 4);
-  } else if (n < 4) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
-  } else {
-    std::memcpy(out, in, n);
-  }
-}
 }  // namespace
 
 OutputFile::~OutputFile() { closeQuietly(); }
@@ -97,7 +74,7 @@ void OutputFile::writeLinePieces(std::span<const std::string_view> pieces) {
   // an open file's buffer holds that size.
   char* out = buffer_.get() + size_;
   for (std::string_view piece : pieces) {
-    copyPiece(out, piece);
+    if (!piece.empty()) std::memcpy(out, piece.data(), piece.size());
     out += piece.size();
   }
   out[0] = '\r';
