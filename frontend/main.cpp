@@ -3,14 +3,23 @@
 
 #include <cstdio>
 #include <exception>
+#include <string_view>
+#include <vector>
 
 #include "console/curses_terminal.h"
 #include "console/pty_command_runner.h"
 #include "console/system_failure.h"
 #include "console/terminal_locale.h"
+#include "frontend/option_replies.h"
+#include "frontend/options.h"
 #include "frontend/quillmar_app.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // The command line is answered first: its help, version and usage errors need no terminal.
+  std::vector<std::string_view> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (auto status = frontend::replyToOptions(frontend::parseOptions(words), QUILLMAR_VERSION))
+    return *status;
+
   console::useTerminalLocale();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("quillmar: standard input and output must be a terminal\n", stderr);
