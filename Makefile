@@ -69,5 +69,22 @@ fuzz:
 	@scripts/install-deps.sh --fuzz
 	@fuzz/run.sh
 
+# The Debian package, built in a directory of its own as Debian builds: with its compiler
+# flags, without the tests, and with the system's shared C++ runtime (a static copy would miss
+# the runtime's fixes). The package lands in $(BUILD); lintian checks it.
+DEB_BUILD ?= $(BUILD)-deb
+deb:
+	@scripts/install-deps.sh --deb
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all && CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	  -DQUILLMAR_LEAN_RUNTIME=OFF >/dev/null
+	@cmake --build $(DEB_BUILD) $(if $(JOBS),-j$(JOBS))
+	@rm -f $(DEB_BUILD)/quillmar_*.deb
+	@cd $(DEB_BUILD) && cpack -G DEB >/dev/null
+	@mkdir -p $(BUILD)
+	@deb=$$(cd $(DEB_BUILD) && ls quillmar_*.deb) && cp $(DEB_BUILD)/$$deb $(BUILD)/ && \
+	  echo $(BUILD)/$$deb && lintian --fail-on error $(BUILD)/$$deb
+
 clean:
 	rm -rf $(BUILD)

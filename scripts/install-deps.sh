@@ -4,6 +4,7 @@
 #   --test   the tests (GoogleTest)
 #   --bench  the benchmarks' comparison program
 #   --fuzz   the fuzz targets' compiler and its runtime
+#   --deb    the tools that build and check the Debian package
 set -euo pipefail
 packages=(cmake ninja-build pkg-config g++ libncurses-dev libvterm-dev libbenchmark-dev)
 for flag in "$@"; do
@@ -11,8 +12,9 @@ for flag in "$@"; do
     --test) packages+=(googletest libgtest-dev) ;;
     --bench) packages+=(dialog) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --deb) packages+=(dpkg-dev file lintian) ;;
     *)
-      echo "install-deps.sh: unknown flag '$flag' (--test, --bench, --fuzz)" >&2
+      echo "install-deps.sh: unknown flag '$flag' (--test, --bench, --fuzz, --deb)" >&2
       exit 2
       ;;
   esac
