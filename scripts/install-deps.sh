@@ -6,10 +6,10 @@
 #   --fuzz   the fuzz targets' compiler and its runtime
 #   --deb    the tools that build and check the Debian package
 set -euo pipefail
-packages=(cmake ninja-build pkg-config g++ libncurses-dev libvterm-dev libbenchmark-dev)
+packages=(cmake ninja-build pkg-config g++ libncurses-dev libvterm-dev)
 for flag in "$@"; do
   case "$flag" in
-    --test) packages+=(googletest libgtest-dev) ;;
+    --test) packages+=(libgtest-dev) ;;
     --bench) packages+=(dialog) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --deb) packages+=(dpkg-dev file lintian) ;;
