@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?=
 
 .DEFAULT_GOAL := build
-.PHONY: setup configure configure-tests build run demo test test-plain test-sanitized bench fuzz \
+.PHONY: setup configure configure-tests build run demo test test-plain test-sanitized test-clang bench fuzz \
         soak install deb clean
 
 setup:
@@ -46,6 +46,14 @@ test-sanitized:
 	  -DBUILD_TESTING=ON >/dev/null
 	@cmake --build $(BUILD)-sanitized $(if $(JOBS),-j$(JOBS))
 	@cd $(BUILD)-sanitized && ctest --output-on-failure -j$(or $(JOBS),$$(nproc))
+
+# The suite once more, built with clang.
+test-clang:
+	@scripts/install-deps.sh --test --clang
+	@cmake -S . -B $(BUILD)-clang -G Ninja $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=clang++ \
+	  -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(BUILD)-clang $(if $(JOBS),-j$(JOBS))
+	@cd $(BUILD)-clang && ctest --output-on-failure -j$(or $(JOBS),$$(nproc))
 
 # The long random-key run of the whole program: KEYS keys (default a million), SEED to replay
 # a run; SOAK_BUILD=build-sanitized runs it under the sanitizers (after make test-sanitized).

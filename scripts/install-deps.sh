@@ -2,6 +2,7 @@
 # Installs the Debian packages that building Quillmar needs, when any is missing, and those of
 # the flags given, in any number and order:
 #   --test   the tests (GoogleTest)
+#   --clang  the other compiler the tests are built with
 #   --bench  the benchmarks' comparison program
 #   --fuzz   the fuzz targets' compiler and its runtime
 #   --deb    the tools that build and check the Debian package
@@ -10,11 +11,12 @@ packages=(cmake ninja-build pkg-config g++ libncurses-dev libvterm-dev)
 for flag in "$@"; do
   case "$flag" in
     --test) packages+=(libgtest-dev) ;;
+    --clang) packages+=(clang) ;;
     --bench) packages+=(dialog) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --deb) packages+=(dpkg-dev file lintian) ;;
     *)
-      echo "install-deps.sh: unknown flag '$flag' (--test, --bench, --fuzz, --deb)" >&2
+      echo "install-deps.sh: unknown flag '$flag' (--test, --clang, --bench, --fuzz, --deb)" >&2
       exit 2
       ;;
   esac
