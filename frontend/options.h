@@ -1,5 +1,7 @@
 #pragma once
 // The command line of quillmar: what it asks for, read before the terminal is touched.
+// A new option is a row of the table in quillmar_options.cpp, its value a field of Options,
+// and, for one that chooses what the program does, a Mode of its own.
 
 #include <optional>
 #include <span>
