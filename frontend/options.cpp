@@ -109,7 +109,8 @@ Options parseOptions(std::span<const std::string_view> words, std::span<const Op
       value = words[++i];
     }
     if (rule->store != nullptr && !rule->store(options, value))
-      return fail("invalid argument " + quoted(*value) + " for " + quoted(name));
+      return fail(value ? "invalid argument " + quoted(*value) + " for " + quoted(name)
+                        : "option " + quoted(name) + " needs an argument");
 
     if (rule->mode == Mode::Interactive) {
       modifiers.push_back(rule);

@@ -93,10 +93,14 @@ bool storeForm(Options&, std::optional<std::string_view> value) {
   return true;
 }
 
+// Given only as --level=N, and never without its N.
+bool storeLevel(Options&, std::optional<std::string_view> value) { return value.has_value(); }
+
 constexpr OptionRule kShapes[] = {
     {"--help", Argument::None, "", "print this help and exit", Mode::Help, {}, nullptr},
     {"--take", Argument::Required, "FILE", "take a file", Mode::Version, {}, storeFile},
     {"--form", Argument::Attached, "ansi", "in another form", {}, Mode::Version, storeForm},
+    {"--level", Argument::Attached, "N", "at a level", {}, Mode::Version, storeLevel},
 };
 
 class OptionShapes : public ::testing::Test {
@@ -143,6 +147,9 @@ TEST_F(OptionShapes, RefuseWhatDoesNotFit) {
           {{"--take", "a", "--form", "ansi"},
            {},
            "quillmar: unexpected argument 'ansi'; see 'quillmar --help'"},
+          {{"--take", "a", "--level"},
+           {},
+           "quillmar: option '--level' needs an argument; see 'quillmar --help'"},
           {{"--form"}, {}, "quillmar: '--form' goes only with '--take'; see 'quillmar --help'"},
           {{"--help", "--form"},
            {},
@@ -158,7 +165,8 @@ TEST(OptionList, LinesUpTheSummaries) {
   EXPECT_EQ(optionList(kShapes),
             "  --help         print this help and exit\n"
             "  --take FILE    take a file\n"
-            "  --form[=ansi]  in another form\n");
+            "  --form[=ansi]  in another form\n"
+            "  --level[=N]    at a level\n");
 }
 
 }  // namespace
