@@ -1,32 +1,61 @@
 # Thin wrapper over CMake. Every target sets up what it needs first.
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Parallel jobs of the build and of the test run; empty for Ninja's own choice and nproc.
+JOBS ?=
+# Added to every configuration, the sanitized and clang builds too (CI makes warnings errors).
+EXTRA_CMAKE_FLAGS ?=
 
-.PHONY: setup build run demo test test-plain test-sanitized bench fuzz soak install clean
+.DEFAULT_GOAL := build
+.PHONY: setup configure configure-tests build run demo test test-plain test-sanitized test-clang bench fuzz \
+        soak install deb clean
 
 setup:
 	@scripts/install-deps.sh
 
-build: setup
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD)
+# A new build directory starts without the tests, so that running a program needs no
+# GoogleTest; the targets that run tests turn them on, and they stay on in that directory.
+configure: setup
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) $(EXTRA_CMAKE_FLAGS) \
+	  $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF) >/dev/null
 
-run: build
+configure-tests:
+	@scripts/install-deps.sh --test
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) $(EXTRA_CMAKE_FLAGS) -DBUILD_TESTING=ON >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) $(if $(JOBS),-j$(JOBS))
+
+# Each builds only the program it starts.
+run: configure
+	@cmake --build $(BUILD) $(if $(JOBS),-j$(JOBS)) --target quillmar
 	@$(BUILD)/quillmar
 
-demo: build
+demo: configure
+	@cmake --build $(BUILD) $(if $(JOBS),-j$(JOBS)) --target noframedemo
 	@$(BUILD)/noframedemo
 
 # The suite runs twice: as built, and under AddressSanitizer and UBSan.
 test: test-plain test-sanitized
 
-test-plain: build
-	@cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
+test-plain: configure-tests
+	@cmake --build $(BUILD) $(if $(JOBS),-j$(JOBS))
+	@cd $(BUILD) && ctest --output-on-failure -j$(or $(JOBS),$$(nproc))
 
-test-sanitized: setup
-	@cmake -S . -B $(BUILD)-sanitized -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMAR_SANITIZE=ON >/dev/null
-	@cmake --build $(BUILD)-sanitized
-	@cd $(BUILD)-sanitized && ctest --output-on-failure -j$$(nproc)
+test-sanitized:
+	@scripts/install-deps.sh --test
+	@cmake -S . -B $(BUILD)-sanitized -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMAR_SANITIZE=ON \
+	  -DBUILD_TESTING=ON $(EXTRA_CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-sanitized $(if $(JOBS),-j$(JOBS))
+	@cd $(BUILD)-sanitized && ctest --output-on-failure -j$(or $(JOBS),$$(nproc))
+
+# The suite once more, built with clang.
+test-clang:
+	@scripts/install-deps.sh --test --clang
+	@cmake -S . -B $(BUILD)-clang -G Ninja $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=clang++ \
+	  -DBUILD_TESTING=ON $(EXTRA_CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-clang $(if $(JOBS),-j$(JOBS))
+	@cd $(BUILD)-clang && ctest --output-on-failure -j$(or $(JOBS),$$(nproc))
 
 # The long random-key runs of the whole program: KEYS keys (default a million), SEED to replay
 # a run; SOAK_BUILD=build-sanitized runs them under the sanitizers (after make test-sanitized).
@@ -34,8 +63,8 @@ test-sanitized: setup
 KEYS ?= 1000000
 SEED ?=
 SOAK_BUILD ?= $(BUILD)
-soak: build
-	@cmake --build $(SOAK_BUILD) --target random_keys_run
+soak: configure-tests
+	@cmake --build $(SOAK_BUILD) $(if $(JOBS),-j$(JOBS)) --target random_keys_run
 	@$(SOAK_BUILD)/tests/soak/random_keys_run --keys $(KEYS) $(if $(SEED),--seed $(SEED))
 	@$(SOAK_BUILD)/tests/soak/random_keys_run --keys $(KEYS) $(if $(SEED),--seed $(SEED)) --real-commands
 
@@ -43,15 +72,31 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-bench: setup
+bench: configure-tests
 	@scripts/install-deps.sh --bench
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD)
-	@if [ -x bench/run.sh ]; then bench/run.sh $(BUILD); else echo "no benchmarks yet"; fi
+	@cmake --build $(BUILD) $(if $(JOBS),-j$(JOBS)) --target quillmar_bench
+	@bench/run.sh $(BUILD)
 
-fuzz: setup
+fuzz:
 	@scripts/install-deps.sh --fuzz
-	@if [ -x fuzz/run.sh ]; then fuzz/run.sh; else echo "no fuzz targets yet"; fi
+	@fuzz/run.sh
+
+# The Debian package, built in a directory of its own as Debian builds: with its compiler
+# flags, without the tests, and with the system's shared C++ runtime (a static copy would miss
+# the runtime's fixes). The package lands in $(BUILD); lintian checks it.
+DEB_BUILD ?= $(BUILD)-deb
+deb:
+	@scripts/install-deps.sh --deb
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all && CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	  -DQUILLMAR_LEAN_RUNTIME=OFF >/dev/null
+	@cmake --build $(DEB_BUILD) $(if $(JOBS),-j$(JOBS))
+	@rm -f $(DEB_BUILD)/quillmar_*.deb
+	@cd $(DEB_BUILD) && cpack -G DEB >/dev/null
+	@mkdir -p $(BUILD)
+	@deb=$$(cd $(DEB_BUILD) && ls quillmar_*.deb) && cp $(DEB_BUILD)/$$deb $(BUILD)/ && \
+	  echo $(BUILD)/$$deb && lintian --fail-on error $(BUILD)/$$deb
 
 clean:
 	rm -rf $(BUILD)

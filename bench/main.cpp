@@ -69,6 +69,7 @@ int main() {
   bench::LineWriterFigures lines = bench::measureLineWriter(kLineWriterRuns);
   std::filesystem::remove_all(place.directory);
 
+  std::printf("measured: %s\n          %s\n", QUILLMAR_BINARY, QUILLMAR_BUILD_KIND);
   std::printf("80 x 25 pty, TERM=xterm-256color; medians of %d runs (line writer: %d)\n\n",
               kProgramRuns, kLineWriterRuns);
   bench::FigureTable table(

@@ -5,6 +5,8 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/curses_terminal.h"
 #include "console/pty_command_runner.h"
@@ -12,9 +14,16 @@
 #include "console/terminal_check.h"
 #include "console/terminal_locale.h"
 #include "console/terminal_signals.h"
+#include "frontend/option_replies.h"
+#include "frontend/options.h"
 #include "frontend/quillmar_app.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // The command line is answered first: its help, version and usage errors need no terminal.
+  std::vector<std::string_view> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (auto status = frontend::replyToOptions(frontend::parseOptions(words), QUILLMAR_VERSION))
+    return *status;
+
   console::useTerminalLocale();
   if (std::optional<std::string> reason = console::unusableTerminal()) {
     std::fprintf(stderr, "quillmar: %s\n", reason->c_str());

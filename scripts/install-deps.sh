@@ -1,10 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Quillmar need, when any is missing.
+# Installs the Debian packages that building Quillmar needs, when any is missing, and those of
+# the flags given, in any number and order:
+#   --test   the tests (GoogleTest, and the locale sources for a test under a German locale)
+#   --clang  the other compiler the tests are built with
+#   --bench  the benchmarks' comparison program
+#   --fuzz   the fuzz targets' compiler and its runtime
+#   --deb    the tools that build and check the Debian package
+#   --format the formatter that CI checks the sources with
 set -euo pipefail
-packages=(cmake ninja-build pkg-config g++ libncurses-dev libvterm-dev googletest libgtest-dev
-          libbenchmark-dev)
-if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
-if [ "${1:-}" = "--bench" ]; then packages+=(dialog); fi
+packages=(cmake ninja-build pkg-config g++ libncurses-dev libvterm-dev)
+for flag in "$@"; do
+  case "$flag" in
+    --test) packages+=(libgtest-dev locales) ;;
+    --clang) packages+=(clang) ;;
+    --bench) packages+=(dialog) ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --deb) packages+=(dpkg-dev file lintian) ;;
+    --format) packages+=(clang-format) ;;
+    *)
+      echo "install-deps.sh: unknown flag '$flag' (--test, --clang, --bench, --fuzz, --deb, --format)" >&2
+      exit 2
+      ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")

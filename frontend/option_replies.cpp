@@ -1,0 +1,39 @@
+#include "frontend/option_replies.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace frontend {
+namespace {
+
+constexpr int kUsageError = 2;
+
+int written(const std::string& text, std::FILE* out, std::FILE* err) {
+  bool done = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  done = std::fflush(out) == 0 && done;
+  if (done) return 0;
+  std::fprintf(err, "quillmar: cannot write the answer: %s\n", std::strerror(errno));
+  return 1;
+}
+
+}  // namespace
+
+std::optional<int> replyToOptions(const Options& options, std::string_view version, std::FILE* out,
+                                  std::FILE* err) {
+  if (!options.error.empty()) {
+    std::fprintf(err, "%s\n", options.error.c_str());
+    return kUsageError;
+  }
+  switch (options.mode) {
+    case Mode::Interactive:
+      return std::nullopt;
+    case Mode::Help:
+      return written(quillmarUsage(), out, err);
+    case Mode::Version:
+      return written("quillmar " + std::string(version) + "\n", out, err);
+  }
+  return std::nullopt;
+}
+
+}  // namespace frontend

@@ -1,0 +1,31 @@
+// The options of quillmar and its help, as data.
+#include "frontend/options.h"
+
+namespace frontend {
+namespace {
+
+// name, argument, value name, summary, mode it chooses, mode it goes with, store of its value
+constexpr OptionRule kRules[] = {
+    {"--help", Argument::None, "", "print this help and exit", Mode::Help, {}, nullptr},
+    {"--version", Argument::None, "", "print the version and exit", Mode::Version, {}, nullptr},
+};
+
+constexpr std::string_view kIntroduction =
+    "Usage: quillmar [OPTION]...\n"
+    "Walks you through short wizards that write QuickBasic code for a text-mode\n"
+    "window interface into one file, in a terminal of at least 80 x 25 cells.\n"
+    "Without an option it starts at the welcome panel.\n"
+    "\n"
+    "Options:\n";
+
+constexpr std::string_view kClosing = "\nThe manual: man quillmar\n";
+
+}  // namespace
+
+std::span<const OptionRule> quillmarOptions() { return kRules; }
+
+std::string quillmarUsage() {
+  return std::string(kIntroduction) + optionList(kRules) + std::string(kClosing);
+}
+
+}  // namespace frontend
