@@ -145,7 +145,9 @@ TEST_F(ShellCommand, CtrlCReachesACommandThatWritesWithoutPause) {
   EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
   const ScreenBuffer& screen = terminal.shown();
   EXPECT_EQ(terminal.commandKeysLeft(), 0u);
-  EXPECT_TRUE(trimmed(screen, screen.cursorRow()).ends_with(">")) << screen.dump();
+  // The builder's prompt, wherever the command's last output left the cursor.
+  ASSERT_GT(screen.cursorColumn(), 1) << screen.dump();
+  EXPECT_EQ(screen.cell(screen.cursorRow(), screen.cursorColumn() - 1).ch, U'>') << screen.dump();
 }
 
 // Output that once left the terminal interpreter looping for ever: a character broken by a
