@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "console/curses_terminal.h"
 #include "console/pty_command_runner.h"
 #include "console/system_failure.h"
 #include "console/terminal_check.h"
 #include "console/terminal_locale.h"
 #include "console/terminal_signals.h"
+#include "console/tty_terminal.h"
 #include "frontend/quillmar_app.h"
 
 int main() {
@@ -25,7 +25,7 @@ int main() {
   console::PtyCommandRunner runner(console::PtyCommandRunner::modesOf(STDIN_FILENO));
   int status = 0;
   try {
-    console::CursesTerminal terminal;
+    console::TtyTerminal terminal;
     status = frontend::runQuillmar(terminal, file, &runner);
   } catch (const std::exception& failure) {
     // The terminal is restored by now; only the reason is left to tell.

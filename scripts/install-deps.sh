@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Quillmar need, when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build pkg-config g++ libncurses-dev libvterm-dev googletest libgtest-dev
+packages=(cmake ninja-build pkg-config g++ libncurses-dev libtermkey-dev libvterm-dev googletest libgtest-dev
           libbenchmark-dev)
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
-if [ "${1:-}" = "--bench" ]; then packages+=(dialog); fi
+if [ "${1:-}" = "--bench" ]; then packages+=(dialog whiptail); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
