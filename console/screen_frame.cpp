@@ -32,6 +32,7 @@ Frame frameOfScreen(const ScreenBuffer& screen) {
   frame.cursorRow = screen.cursorRow();
   frame.cursorColumn = std::min(screen.cursorColumn(), ScreenBuffer::kColumns);
   frame.cursorVisible = screen.cursorVisible();
+  if (frame.cursorVisible) frame.nextAttr = screen.attribute();
   return frame;
 }
 

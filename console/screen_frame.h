@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "console/screen_buffer.h"
@@ -15,6 +17,9 @@ struct Frame {
   int cursorRow = 1;
   int cursorColumn = 1;
   bool cursorVisible = false;
+  // The attribute that text typed at the cursor will have: left set at the end, a typed
+  // character then costs its own bytes alone.
+  std::optional<std::uint8_t> nextAttr;
 
   const Cell& at(int row, int column) const {
     return cells[static_cast<std::size_t>((row - 1) * columns + (column - 1))];

@@ -185,6 +185,7 @@ std::string ScreenRenderer::render(const Frame& frame) {
       out += caps_.cursorNormal;
       cursorShown_ = true;
     }
+    if (frame.nextAttr) setAttr(*frame.nextAttr, out);
   }
   return out;
 }
