@@ -1,30 +1,27 @@
 #include "console/terminal_caps.h"
 
-#include <term.h>
-#include <unistd.h>
+// unibilium declares its functions for C only.
+extern "C" {
+#include <unibilium.h>
+}
 
-// term.h names every capability as a macro; these names are ours here.
-#undef lines
-#undef columns
-#undef bell
+#include <algorithm>
+#include <array>
 
 #include "console/system_failure.h"
 
 namespace console {
 namespace {
 
-std::string stringCapability(const char* name) {
-  const char* text = tigetstr(name);
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return {};
-  return withoutPadding(text);
+std::string stringCapability(const unibi_term* term, unibi_string name) {
+  const char* text = unibi_get_str(term, name);
+  return text == nullptr ? std::string() : withoutPadding(text);
 }
 
-int numberCapability(const char* name, int otherwise) {
-  int number = tigetnum(name);
+int numberCapability(const unibi_term* term, unibi_numeric name, int otherwise) {
+  int number = unibi_get_num(term, name);
   return number >= 0 ? number : otherwise;
 }
-
-bool flagCapability(const char* name) { return tigetflag(name) > 0; }
 
 }  // namespace
 
@@ -45,8 +42,13 @@ std::string withoutPadding(std::string_view capability) {
 
 std::string expandCapability(const std::string& capability, int first, int second) {
   if (capability.empty()) return {};
-  const char* text = tiparm(capability.c_str(), first, second);
-  return text == nullptr ? std::string() : std::string(text);
+  std::array<unibi_var_t, 9> parameters;
+  parameters.fill(unibi_var_from_num(0));
+  parameters[0] = unibi_var_from_num(first);
+  parameters[1] = unibi_var_from_num(second);
+  std::array<char, 128> text;
+  std::size_t length = unibi_run(capability.c_str(), parameters.data(), text.data(), text.size());
+  return std::string(text.data(), std::min(length, text.size()));
 }
 
 bool hasAnsiColors(const TerminalCaps& caps) {
@@ -63,42 +65,43 @@ bool hasAnsiColors(const TerminalCaps& caps) {
 }
 
 TerminalCaps terminalCapsOf(const char* type) {
-  int error = 0;
-  if (setupterm(type, STDOUT_FILENO, &error) != 0) throw SystemFailure("cannot start the terminal");
+  unibi_term* term = unibi_from_term(type);
+  if (term == nullptr) throw SystemFailure("cannot start the terminal");
+  auto text = [term](unibi_string name) { return stringCapability(term, name); };
   TerminalCaps caps;
-  caps.colors = numberCapability("colors", 0);
-  caps.backColorErase = flagCapability("bce");
-  caps.autoMargins = flagCapability("am");
-  caps.wrapsLate = flagCapability("xenl");
-  caps.lines = numberCapability("lines", 24);
-  caps.columns = numberCapability("cols", 80);
-  caps.cursorAddress = stringCapability("cup");
-  caps.home = stringCapability("home");
-  caps.carriageReturn = stringCapability("cr");
-  caps.down1 = stringCapability("cud1");
-  caps.up1 = stringCapability("cuu1");
-  caps.right1 = stringCapability("cuf1");
-  caps.left1 = stringCapability("cub1");
-  caps.down = stringCapability("cud");
-  caps.up = stringCapability("cuu");
-  caps.right = stringCapability("cuf");
-  caps.left = stringCapability("cub");
-  caps.column = stringCapability("hpa");
-  caps.row = stringCapability("vpa");
-  caps.eraseChars = stringCapability("ech");
-  caps.eraseLine = stringCapability("el");
-  caps.repeat = stringCapability("rep");
-  caps.attributesOff = stringCapability("sgr0");
-  caps.bold = stringCapability("bold");
-  caps.blink = stringCapability("blink");
-  caps.foreground = stringCapability("setaf");
-  caps.background = stringCapability("setab");
-  caps.originalColors = stringCapability("op");
-  caps.cursorHidden = stringCapability("civis");
-  caps.cursorNormal = stringCapability("cnorm");
-  caps.clearScreen = stringCapability("clear");
-  caps.bell = stringCapability("bel");
-  del_curterm(cur_term);
+  caps.colors = numberCapability(term, unibi_max_colors, 0);
+  caps.backColorErase = unibi_get_bool(term, unibi_back_color_erase) > 0;
+  caps.autoMargins = unibi_get_bool(term, unibi_auto_right_margin) > 0;
+  caps.wrapsLate = unibi_get_bool(term, unibi_eat_newline_glitch) > 0;
+  caps.lines = numberCapability(term, unibi_lines, 24);
+  caps.columns = numberCapability(term, unibi_columns, 80);
+  caps.cursorAddress = text(unibi_cursor_address);
+  caps.home = text(unibi_cursor_home);
+  caps.carriageReturn = text(unibi_carriage_return);
+  caps.down1 = text(unibi_cursor_down);
+  caps.up1 = text(unibi_cursor_up);
+  caps.right1 = text(unibi_cursor_right);
+  caps.left1 = text(unibi_cursor_left);
+  caps.down = text(unibi_parm_down_cursor);
+  caps.up = text(unibi_parm_up_cursor);
+  caps.right = text(unibi_parm_right_cursor);
+  caps.left = text(unibi_parm_left_cursor);
+  caps.column = text(unibi_column_address);
+  caps.row = text(unibi_row_address);
+  caps.eraseChars = text(unibi_erase_chars);
+  caps.eraseLine = text(unibi_clr_eol);
+  caps.repeat = text(unibi_repeat_char);
+  caps.attributesOff = text(unibi_exit_attribute_mode);
+  caps.bold = text(unibi_enter_bold_mode);
+  caps.blink = text(unibi_enter_blink_mode);
+  caps.foreground = text(unibi_set_a_foreground);
+  caps.background = text(unibi_set_a_background);
+  caps.originalColors = text(unibi_orig_pair);
+  caps.cursorHidden = text(unibi_cursor_invisible);
+  caps.cursorNormal = text(unibi_cursor_normal);
+  caps.clearScreen = text(unibi_clear_screen);
+  caps.bell = text(unibi_bell);
+  unibi_destroy(term);
   return caps;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Quillmar need, when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build pkg-config g++ libncurses-dev libtermkey-dev libvterm-dev googletest libgtest-dev
+packages=(cmake ninja-build pkg-config g++ libncurses-dev libtermkey-dev libunibilium-dev libvterm-dev googletest libgtest-dev
           libbenchmark-dev)
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
 if [ "${1:-}" = "--bench" ]; then packages+=(dialog whiptail); fi
