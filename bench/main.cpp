@@ -1,11 +1,14 @@
 // quillmar_bench: the figures of `make bench` as one table. quillmar and noframedemo against
-// `dialog --msgbox`, each started several times in turn in the same 80 x 25 pseudo-terminal,
-// and the line writer against a plain write loop; medians throughout.
+// `dialog` and `whiptail` (an input box of about the welcome panel's size) and a minimal
+// ncurses program built here, each started in turn in the same 80 x 25 pseudo-terminal, and
+// the line writer against a plain write loop; medians throughout.
+// quillmar_bench [build directory] [commit]: what it measured, for the heading.
 #include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "bench/figure_table.h"
@@ -35,10 +38,10 @@ struct Runs {
     for (const ProgramRun& run : done) values.push_back(run.*field);
     return bench::median(values);
   }
-  std::optional<double> echoBytes() const {
+  std::optional<double> of(std::optional<double> ProgramRun::*field) const {
     std::vector<double> values;
     for (const ProgramRun& run : done)
-      if (run.echoBytes) values.push_back(*run.echoBytes);
+      if (run.*field) values.push_back(*(run.*field));
     return bench::median(values);
   }
 };
@@ -50,54 +53,63 @@ std::optional<double> ratio(std::optional<double> ours, std::optional<double> th
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::string pattern = (std::filesystem::temp_directory_path() / "quillmar-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     std::perror("quillmar_bench: mkdtemp");
     return 1;
   }
   bench::BenchPlace place{pattern};
-  bool withDialog = bench::haveDialog();
+  bool withDialog = bench::havePeer(bench::kDialogBinary);
+  bool withWhiptail = bench::havePeer(bench::kWhiptailBinary);
 
-  // In turn, so that whatever else the machine does falls on all three alike.
-  Runs quillmar, demo, dialog;
+  // In turn, so that whatever else the machine does falls on all of them alike.
+  Runs quillmar, demo, dialog, whiptail, minimal;
   for (int i = 0; i < kProgramRuns; ++i) {
     quillmar.add(bench::runQuillmar(place));
     demo.add(bench::runNoframedemo(place));
     if (withDialog) dialog.add(bench::runDialog(place));
+    if (withWhiptail) whiptail.add(bench::runWhiptail(place));
+    minimal.add(bench::runMinimalCurses(place));
   }
   bench::LineWriterFigures lines = bench::measureLineWriter(kLineWriterRuns);
   std::filesystem::remove_all(place.directory);
 
-  std::printf("measured: %s\n          %s\n", QUILLMAR_BINARY, QUILLMAR_BUILD_KIND);
-  std::printf("80 x 25 pty, TERM=xterm-256color; medians of %d runs (line writer: %d)\n\n",
-              kProgramRuns, kLineWriterRuns);
-  bench::FigureTable table(
-      "", {"quillmar", "noframedemo", "dialog", "quillmar/dialog", "noframedemo/dialog"});
-  auto compared = [&](const char* name, double ProgramRun::*field, const char* target) {
-    table.row(
-        name,
-        {quillmar.of(field), demo.of(field), dialog.of(field),
-         ratio(quillmar.of(field), dialog.of(field)), ratio(demo.of(field), dialog.of(field))},
-        target);
+  std::printf("measured: %s\n          %s, commit %s\n", QUILLMAR_BINARY, QUILLMAR_BUILD_KIND,
+              argc > 2 ? argv[2] : "?");
+  std::printf(
+      "80 x 25 pty, TERM=xterm-256color; medians of %d runs, interleaved (line writer: %d)\n",
+      kProgramRuns, kLineWriterRuns);
+  std::printf("dialog and whiptail: --inputbox 17 61; ncurses: minimal_curses, built here\n\n");
+  bench::FigureTable table("", {"quillmar", "noframedemo", "dialog", "whiptail", "ncurses",
+                                "q/dialog", "q/whiptail", "q/ncurses"});
+  auto compared = [&](const char* name, auto field, const char* goal) {
+    table.row(name,
+              {quillmar.of(field), demo.of(field), dialog.of(field), whiptail.of(field),
+               minimal.of(field), ratio(quillmar.of(field), dialog.of(field)),
+               ratio(quillmar.of(field), whiptail.of(field)),
+               ratio(quillmar.of(field), minimal.of(field))},
+              goal);
   };
-  compared("start-up to first complete frame, ms", &ProgramRun::firstFrameMs, "below dialog");
-  compared("first frame, bytes", &ProgramRun::frameBytes, "at most 3000");
-  table.row("one echoed key at the menu prompt, bytes",
-            {quillmar.echoBytes(), std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-            "at most 32");
-  compared("peak memory (max RSS), KB", &ProgramRun::peakKb, "below dialog");
+  compared("first frame (welcome panel), bytes", &ProgramRun::frameBytes, "<= 1200");
+  compared("one echoed key at a prompt, bytes", &ProgramRun::echoBytes, "<= 6");
+  compared("redraw after growing to 100 x 30, bytes", &ProgramRun::growBytes, "<= 100");
+  compared("redraw after going back to 80 x 25, bytes", &ProgramRun::shrinkBytes, "<= 100");
+  compared("start-up to first complete frame, ms", &ProgramRun::firstFrameMs, "<= 1.0 x ncurses");
+  compared("resident memory at the first wait, KB", &ProgramRun::residentKb, "<= 2296");
+  compared("peak memory (max RSS), KB", &ProgramRun::peakKb, "");
+  std::optional<double> none;
   table.row("line writer, 1e6 numbers, x plain loop",
-            {lines.numbersRatio, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-            "at least 0.5");
+            {lines.numbersRatio, none, none, none, none, none, none, none}, ">= 0.5");
   table.row("line writer, noframe# 1e5 rows, x plain loop",
-            {lines.windowRatio, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-            "at least 0.5");
+            {lines.windowRatio, none, none, none, none, none, none, none}, ">= 0.5");
   table.print();
 
   if (!withDialog) std::printf("\n%s is missing: no comparison\n", bench::kDialogBinary);
+  if (!withWhiptail) std::printf("\n%s is missing: no comparison\n", bench::kWhiptailBinary);
   for (auto [name, runs] : {std::pair{"quillmar", &quillmar}, std::pair{"noframedemo", &demo},
-                            std::pair{"dialog", &dialog}})
+                            std::pair{"dialog", &dialog}, std::pair{"whiptail", &whiptail},
+                            std::pair{"ncurses", &minimal}})
     if (runs->failed > 0)
       std::printf("%s: %d of %d runs did not show what they should, left out\n", name, runs->failed,
                   kProgramRuns);

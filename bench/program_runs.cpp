@@ -1,9 +1,11 @@
 #include "bench/program_runs.h"
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 #include "bench/first_frame.h"
@@ -12,8 +14,9 @@
 namespace bench {
 
 const char* const kDialogBinary = "/usr/bin/dialog";
+const char* const kWhiptailBinary = "/usr/bin/whiptail";
 
-bool haveDialog() { return access(kDialogBinary, X_OK) == 0; }
+bool havePeer(const char* binary) { return access(binary, X_OK) == 0; }
 
 namespace {
 
@@ -35,6 +38,26 @@ bool shows(const PtySession& session, const std::vector<std::string>& texts) {
   for (const std::string& text : texts)
     if (!session.screen().contains(text)) return false;
   return true;
+}
+
+// The resident memory of the program that child_usage started, in KB; 0 when not found.
+double residentKbOfChild(pid_t parent) {
+  std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) +
+                         "/children");
+  pid_t child = 0;
+  if (!(children >> child)) return 0;
+  std::ifstream status("/proc/" + std::to_string(child) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6));
+  return 0;
+}
+
+// Resizes the window and counts what the program sends for it, once it is quiet again.
+std::optional<double> bytesAfterResize(PtySession& session, int rows, int columns) {
+  std::size_t before = session.output().size();
+  session.resize(rows, columns);
+  if (!session.waitForQuiet(kSettled)) return std::nullopt;
+  return static_cast<double>(session.output().size() - before);
 }
 
 struct ChildReport {
@@ -69,6 +92,9 @@ std::optional<ProgramRun> measure(const BenchPlace& place, const Subject& subjec
     if (!shows(session, subject.firstScreen)) return std::nullopt;
     frame = firstCompleteFrame(session);
     run.frameBytes = static_cast<double>(frame.bytesUntilQuiet);
+    run.residentKb = residentKbOfChild(session.pid());
+    run.growBytes = bytesAfterResize(session, 30, 100);
+    run.shrinkBytes = bytesAfterResize(session, 25, 80);
     if (!subject.finish(session, run)) return std::nullopt;
     if (session.waitForExit() != 0) return std::nullopt;
   }
@@ -88,14 +114,20 @@ bool typeAndSettle(PtySession& session, std::string_view keys, std::string_view 
 
 }  // namespace
 
+// Types one character at the prompt that the first screen shows and counts its echo.
+bool echoOne(PtySession& session, ProgramRun& run, std::string_view expected) {
+  std::size_t before = session.output().size();
+  if (!typeAndSettle(session, "4", expected)) return false;
+  run.echoBytes = static_cast<double>(session.output().size() - before);
+  return true;
+}
+
 std::optional<ProgramRun> runQuillmar(const BenchPlace& place) {
   Subject quillmar{{QUILLMAR_BINARY},
                    {"WELCOME TO Quillmar BUILDER 3.0", "quillmar.example.org", "| OK |"},
                    [](PtySession& session, ProgramRun& run) {
                      if (!typeAndSettle(session, "\r", "4) Exit.")) return false;
-                     std::size_t before = session.output().size();
-                     if (!typeAndSettle(session, "4", ">4")) return false;
-                     run.echoBytes = static_cast<double>(session.output().size() - before);
+                     if (!echoOne(session, run, ">4")) return false;
                      if (!typeAndSettle(session, "\r", "| OK |")) return false;
                      session.type("x");
                      return true;
@@ -114,18 +146,42 @@ std::optional<ProgramRun> runNoframedemo(const BenchPlace& place) {
   return measure(place, demo);
 }
 
-std::optional<ProgramRun> runDialog(const BenchPlace& place) {
-  // A message box of about the size of the welcome panel.
-  Subject dialog{{kDialogBinary, "--msgbox",
-                  "WELCOME TO THE BENCH\n\nA message box of about the size of the welcome "
-                  "panel, drawn over the whole 80 x 25 screen.",
-                  "17", "61"},
-                 {"WELCOME TO THE BENCH", "OK"},
-                 [](PtySession& session, ProgramRun&) {
+namespace {
+
+// A box with an input line, of about the size of the welcome panel: the first frame, the
+// resizes and the echo of a typed key.
+Subject inputBox(const char* binary) {
+  return Subject{{binary, "--inputbox",
+                  "WELCOME TO THE BENCH\n\nA box of about the size of the welcome panel, "
+                  "drawn over the whole 80 x 25 screen.",
+                  "17", "61", ""},
+                 {"WELCOME TO THE BENCH"},
+                 [](PtySession& session, ProgramRun& run) {
+                   if (!echoOne(session, run, "4")) return false;
                    session.type("\r");
                    return true;
                  }};
-  return measure(place, dialog);
+}
+
+}  // namespace
+
+std::optional<ProgramRun> runDialog(const BenchPlace& place) {
+  return measure(place, inputBox(kDialogBinary));
+}
+
+std::optional<ProgramRun> runWhiptail(const BenchPlace& place) {
+  return measure(place, inputBox(kWhiptailBinary));
+}
+
+std::optional<ProgramRun> runMinimalCurses(const BenchPlace& place) {
+  Subject minimal{{MINIMAL_CURSES_BINARY},
+                  {"WELCOME TO THE MINIMAL CURSES PANEL", "a prompt:"},
+                  [](PtySession& session, ProgramRun& run) {
+                    if (!echoOne(session, run, ">4")) return false;
+                    session.type("\r");
+                    return true;
+                  }};
+  return measure(place, minimal);
 }
 
 }  // namespace bench

@@ -7,10 +7,13 @@ namespace bench {
 
 // What one start of a program in an 80 x 25 pseudo-terminal showed.
 struct ProgramRun {
-  double firstFrameMs = 0;          // from its start to its first complete screen
-  double frameBytes = 0;            // sent to the terminal before it waited for the first key
-  std::optional<double> echoBytes;  // one character typed at the main menu prompt
-  double peakKb = 0;                // ru_maxrss of the program alone
+  double firstFrameMs = 0;            // from its start to its first complete screen
+  double frameBytes = 0;              // sent to the terminal before it waited for the first key
+  double residentKb = 0;              // VmRSS while it waits for the first key
+  double peakKb = 0;                  // ru_maxrss of the program alone
+  std::optional<double> echoBytes;    // one character typed at a prompt
+  std::optional<double> growBytes;    // sent after the window grew to 100 x 30
+  std::optional<double> shrinkBytes;  // and after it went back to 80 x 25
 };
 
 // Where the programs start and where their reports go; removed by its owner.
@@ -23,9 +26,12 @@ struct BenchPlace {
 std::optional<ProgramRun> runQuillmar(const BenchPlace& place);
 std::optional<ProgramRun> runNoframedemo(const BenchPlace& place);
 std::optional<ProgramRun> runDialog(const BenchPlace& place);
+std::optional<ProgramRun> runWhiptail(const BenchPlace& place);
+std::optional<ProgramRun> runMinimalCurses(const BenchPlace& place);
 
-// The dialog that the comparison runs, and whether it is there.
+// The peers that the comparison runs, and whether they are there.
 extern const char* const kDialogBinary;
-bool haveDialog();
+extern const char* const kWhiptailBinary;
+bool havePeer(const char* binary);
 
 }  // namespace bench

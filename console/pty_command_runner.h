@@ -18,7 +18,7 @@ class PtyCommandRunner : public CommandRunner {
   explicit PtyCommandRunner(std::optional<termios> modes = std::nullopt)
       : modes_(std::move(modes)) {}
 
-  // The modes of the terminal on fd, when it is one; for saving them before curses starts.
+  // The modes of the terminal on fd, when it is one; for saving them before the terminal is set up.
   static std::optional<termios> modesOf(int fd);
 
   // A line of 1 or more characters runs as `$SHELL -c line`, the empty line as an

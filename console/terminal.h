@@ -9,7 +9,7 @@
 namespace console {
 
 // What stands between the screen model and a real terminal: it shows the model, reads keys
-// and beeps. The programs use the curses terminal; tests use a scripted one.
+// and beeps. The programs use the tty terminal; tests use a scripted one.
 class Terminal {
  public:
   virtual ~Terminal() = default;

@@ -1,10 +1,13 @@
 #include "console/terminal_check.h"
 
-#include <curses.h>
-#include <term.h>
+// unibilium declares its functions for C only.
+extern "C" {
+#include <unibilium.h>
+}
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace console {
 
@@ -20,17 +23,16 @@ std::optional<std::string> unusableTerminal() {
     return "standard input and output must be a terminal";
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == '\0') return "the terminal type is not set (TERM)";
-  int error = 0;
-  if (setupterm(type, STDOUT_FILENO, &error) != OK)
-    return error == 1 ? "the terminal TERM=" + quotable(type) + " is a printing terminal"
-                      : "the terminal type TERM=" + quotable(type) + " is not known";
-  char cursorAddress[] = "cup";
-  char hardCopy[] = "hc";
-  char generic[] = "gn";
-  const char* cup = tigetstr(cursorAddress);
-  bool placesCursor = cup != nullptr && cup != reinterpret_cast<char*>(-1) &&
-                      tigetflag(hardCopy) <= 0 && tigetflag(generic) <= 0;
-  del_curterm(cur_term);
+  // A name with a slash would be a path to any file, not a terminal type.
+  unibi_term* term = std::strchr(type, '/') == nullptr ? unibi_from_term(type) : nullptr;
+  if (term == nullptr) return "the terminal type TERM=" + quotable(type) + " is not known";
+  if (unibi_get_bool(term, unibi_hard_copy) > 0) {
+    unibi_destroy(term);
+    return "the terminal TERM=" + quotable(type) + " is a printing terminal";
+  }
+  bool placesCursor = unibi_get_str(term, unibi_cursor_address) != nullptr &&
+                      unibi_get_bool(term, unibi_generic_type) <= 0;
+  unibi_destroy(term);
   if (!placesCursor) return "the terminal TERM=" + quotable(type) + " cannot place the cursor";
   return std::nullopt;
 }

@@ -14,23 +14,21 @@ struct PendingSignals {
   bool resized = false;  // SIGWINCH
 };
 
-// The program's signal handlers, installed before curses starts so that curses leaves these
-// signals alone: its own handlers end the program with _exit, which would lose output lines.
-// The handlers only note the signal and wake the key wait through a pipe; the wait acts on it.
+// The program's signal handlers. They only note the signal and wake the key wait through a pipe; the wait acts on it.
 // Crash signals are the exception: there is no loop to come back to, so their handler puts
 // the terminal modes back as far as a signal handler can, then lets the signal kill us.
 // Signals belong to the process, so only one SignalWatch may exist at a time: a second one
 // is refused with std::logic_error.
 class SignalWatch {
  public:
-  // savedModes: the terminal's modes before curses changed them, for the crash handler.
+  // savedModes: the terminal's modes before the program changed them, for the crash handler.
   explicit SignalWatch(const termios& savedModes);
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;
   SignalWatch& operator=(const SignalWatch&) = delete;
 
-  // Bytes a crash writes to the terminal to undo what curses set up (attributes, cursor,
-  // keypad); copied, since the handler may not allocate. Longer texts are cut.
+  // Bytes a crash writes to the terminal to undo what the program set up (attributes,
+  // cursor); copied, since the handler may not allocate. Longer texts are cut.
   void setCrashReset(std::string_view bytes);
   // Readable whenever a signal was noted and not yet taken.
   int wakeDescriptor() const;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/pc_palette.h"
 #include "console/system_failure.h"
 
 namespace console {
@@ -103,7 +104,7 @@ int pcColorOfRgb(int red, int green, int blue) {
 }
 
 int pcColorOfIndex(int index) {
-  if (index < 16) return (index & 10) | ((index & 1) << 2) | ((index & 4) >> 2);
+  if (index < 16) return pcOfAnsi(index);
   if (index < 232) {
     int cube = index - 16;
     return pcColorOfRgb(kCubeLevels[static_cast<std::size_t>(cube / 36)],

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/curses_terminal.h"
 #include "console/pty_command_runner.h"
 #include "console/system_failure.h"
 #include "console/terminal_check.h"
@@ -16,6 +15,7 @@
 #include "console/terminal_signals.h"
 #include "frontend/option_replies.h"
 #include "frontend/options.h"
+#include "console/tty_terminal.h"
 #include "frontend/quillmar_app.h"
 
 int main(int argc, char** argv) {
@@ -30,11 +30,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   console::OutputFile file;
-  // Commands get the terminal's modes as they were before curses set its own.
+  // Commands get the terminal's modes as they were before the program set its own.
   console::PtyCommandRunner runner(console::PtyCommandRunner::modesOf(STDIN_FILENO));
   int status = 0;
   try {
-    console::CursesTerminal terminal;
+    console::TtyTerminal terminal;
     status = frontend::runQuillmar(terminal, file, &runner);
   } catch (const std::exception& failure) {
     // The terminal is restored by now; only the reason is left to tell.

@@ -8,12 +8,12 @@
 #   --deb    the tools that build and check the Debian package
 #   --format the formatter that CI checks the sources with
 set -euo pipefail
-packages=(cmake ninja-build pkg-config g++ libncurses-dev libvterm-dev)
+packages=(cmake ninja-build pkg-config g++ libncurses-dev libtermkey-dev libunibilium-dev libvterm-dev)
 for flag in "$@"; do
   case "$flag" in
     --test) packages+=(libgtest-dev locales) ;;
     --clang) packages+=(clang) ;;
-    --bench) packages+=(dialog) ;;
+    --bench) packages+=(dialog whiptail) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --deb) packages+=(dpkg-dev file lintian) ;;
     --format) packages+=(clang-format) ;;

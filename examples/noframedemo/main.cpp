@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "console/curses_terminal.h"
 #include "console/system_failure.h"
 #include "console/terminal_check.h"
 #include "console/terminal_locale.h"
 #include "console/terminal_signals.h"
+#include "console/tty_terminal.h"
 #include "examples/noframedemo/noframe_demo.h"
 
 int main() {
@@ -19,7 +19,7 @@ int main() {
   }
   int status = 0;
   try {
-    console::CursesTerminal terminal;
+    console::TtyTerminal terminal;
     status = noframedemo::runNoframeDemo(terminal);
   } catch (const std::exception& failure) {
     // The terminal is restored by now; only the reason is left to tell.
