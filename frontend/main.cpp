@@ -1,32 +1,13 @@
 // quillmar: the window-interface code builder.
-#include <unistd.h>
+#include <string_view>
 
-#include <cstdio>
-#include <exception>
-
-#include "console/curses_terminal.h"
-#include "console/pty_command_runner.h"
-#include "console/system_failure.h"
 #include "console/terminal_locale.h"
-#include "frontend/quillmar_app.h"
+#include "frontend/replay_command.h"
+#include "frontend/terminal_run.h"
 
-int main() {
+int main(int argc, char** argv) {
   console::useTerminalLocale();
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fputs("quillmar: standard input and output must be a terminal\n", stderr);
-    return 2;
-  }
-  console::OutputFile file;
-  // Commands get the terminal's modes as they were before curses set its own.
-  console::PtyCommandRunner runner(console::PtyCommandRunner::modesOf(STDIN_FILENO));
-  int status = 0;
-  try {
-    console::CursesTerminal terminal;
-    status = frontend::runQuillmar(terminal, file, &runner);
-  } catch (const std::exception& failure) {
-    // The terminal is restored by now; only the reason is left to tell.
-    std::fprintf(stderr, "quillmar: %s\n", failure.what());
-    return 1;
-  }
-  return status;
+  if (argc > 1 && std::string_view(argv[1]) == "--replay")
+    return frontend::runReplayArguments(argc, argv);
+  return frontend::runOnTerminal();
 }

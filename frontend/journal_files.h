@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frontend/answer_journal.h"
+
+namespace frontend {
+
+// Journals kept: the newest ones, the older deleted when a run starts.
+inline constexpr std::size_t kJournalsKept = 100;
+
+// Where the runs' journals go: $XDG_STATE_HOME/quillmar/sessions, or
+// $HOME/.local/state/quillmar/sessions when XDG_STATE_HOME is unset, empty or not an absolute
+// path (such a setting is to be ignored); nothing when HOME gives no absolute path either.
+std::optional<std::filesystem::path> journalDirectory(const char* xdgStateHome, const char* home);
+
+// A run's journal name from its start in local time and its process: YYYYMMDD-HHMMSS-PID.journal.
+std::string journalName(std::time_t start, pid_t pid);
+// Whether a file name has that form: only such files are ever deleted.
+bool isJournalName(std::string_view name);
+
+// Deletes the oldest journals in the directory, by the start their names give, until `keep`
+// are left. Other files stay, and a name that cannot be deleted is passed over.
+void keepNewestJournals(const std::filesystem::path& directory, std::size_t keep);
+
+// A new journal for a run in the directory, which is made (mode 0700) when missing, with
+// only the newest kJournalsKept journals left there; nothing when any step is refused.
+std::unique_ptr<AnswerJournal> startJournal(const std::filesystem::path& directory,
+                                            std::time_t start, pid_t pid);
+
+// The same in the directory the environment names, for this process started now.
+std::unique_ptr<AnswerJournal> startJournalOfThisRun();
+
+}  // namespace frontend
