@@ -75,7 +75,9 @@ void keepNewestJournals(const fs::path& directory, std::size_t keep) {
   for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
        entry.increment(error)) {
     std::string name = entry->path().filename().string();
-    if (isJournalName(name)) journals.push_back(std::move(name));
+    std::error_code statusError;
+    if (isJournalName(name) && entry->symlink_status(statusError).type() == fs::file_type::regular)
+      journals.push_back(std::move(name));
   }
   if (journals.size() <= keep) return;
   std::sort(journals.begin(), journals.end(),
