@@ -34,6 +34,10 @@ std::variant<std::optional<JournalRecord>, std::string> recordOf(std::string_vie
   }
   if (line.starts_with('='))
     return std::string("an answer is written \"= TEXT\", one blank after \"=\"");
+  if (trimmed == kUnfitAnswerMark)
+    return std::string(
+        "an answer stood here that no record could hold (the comment above tells it); write "
+        "the answer meant as \"= TEXT\"");
   return std::string(
       "no record: an answer is \"= TEXT\", a key \".\", Ctrl+C \"!\", and a comment starts with "
       "\"#\"");

@@ -127,5 +127,20 @@ TEST(Journal, AReplayOnTheTerminalShowsTheAnswersThenGoesOnFromWhereTheyEnd) {
   EXPECT_EQ(again.read("out.bas"), "first\r\nsecond\r\n");
 }
 
+TEST(Journal, WithNowhereToKeepItTheRunGoesOnAndTheCauseNamesNone) {
+  ScratchDir dir;
+  PtyOptions options = quillmarOptions(dir);
+  // A directory cannot be made under a device.
+  options.environment["XDG_STATE_HOME"] = "/dev/null";
+  PtySession session(options);
+  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
+  session.type("print#\rtext\r");
+  ASSERT_SHOWS(session, "ERROR OCURED! SOORY FOT AMY INCONVINIENCE CAUSED.");
+  session.type("x");
+  EXPECT_EQ(session.waitForExit(), 1);
+  expectPrintedUnderScreen(session.screen(),
+                           "quillmar: no output file is open; open# names one first");
+}
+
 }  // namespace
 }  // namespace e2e

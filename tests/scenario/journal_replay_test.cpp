@@ -356,8 +356,8 @@ TEST(JournalReplay, AJournalThatDoesNotFitStopsWithItsLine) {
        "4: the answer is longer than 255 characters\n"},
       {"an answer that is no UTF-8", start + "= caf\xe9\n", "4: the answer is not UTF-8 text\n"},
       {"a mark of an answer no record held", start + "?\n",
-       "4: no record: an answer is \"= TEXT\", a key \".\", Ctrl+C \"!\", and a comment starts "
-       "with \"#\"\n"},
+       "4: an answer stood here that no record could hold (the comment above tells it); write "
+       "the answer meant as \"= TEXT\"\n"},
       {"a record after the break", start + "= 1\n!\n# more\n.\n",
        "7: a record after the \"!\" of line 5, where the run ended\n"},
       {"an answer where a key is waited for", "# quillmar journal 1\n= 1\n",
