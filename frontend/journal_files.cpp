@@ -69,15 +69,19 @@ bool isJournalName(std::string_view name) {
          name.size() - 16 - kSuffix.size() <= 10;
 }
 
-void keepNewestJournals(const fs::path& directory, std::size_t keep) {
+void keepNewestJournals(const fs::path& directory, std::size_t keep, std::string_view own) {
   std::vector<std::string> journals;
   std::error_code error;
   for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
        entry.increment(error)) {
     std::string name = entry->path().filename().string();
     std::error_code statusError;
-    if (isJournalName(name) && entry->symlink_status(statusError).type() == fs::file_type::regular)
+    if (name == own) {
+      keep = keep > 0 ? keep - 1 : 0;
+    } else if (isJournalName(name) &&
+               entry->symlink_status(statusError).type() == fs::file_type::regular) {
       journals.push_back(std::move(name));
+    }
   }
   if (journals.size() <= keep) return;
   std::sort(journals.begin(), journals.end(),
@@ -93,7 +97,7 @@ std::unique_ptr<AnswerJournal> startJournal(const fs::path& directory, std::time
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return nullptr;
   auto journal = std::make_unique<AnswerJournal>(fd, path.string());
-  keepNewestJournals(directory, kJournalsKept);
+  keepNewestJournals(directory, kJournalsKept, path.filename().string());
   if (!journal->isKept()) return nullptr;
   return journal;
 }

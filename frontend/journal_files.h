@@ -28,8 +28,11 @@ std::string journalName(std::time_t start, pid_t pid);
 bool isJournalName(std::string_view name);
 
 // Deletes the oldest journals in the directory, by the start their names give, until `keep`
-// are left. Other files stay, and a name that cannot be deleted is passed over.
-void keepNewestJournals(const std::filesystem::path& directory, std::size_t keep);
+// are left. Other files stay, and a name that cannot be deleted is passed over. The journal
+// named `own` counts among those kept and is never deleted, however old its name says it is:
+// a clock set back must not take a run's own journal away.
+void keepNewestJournals(const std::filesystem::path& directory, std::size_t keep,
+                        std::string_view own = {});
 
 // A new journal for a run in the directory, which is made (mode 0700) when missing, with
 // only the newest kJournalsKept journals left there; nothing when any step is refused.

@@ -111,6 +111,22 @@ TEST(JournalFiles, ANewRunKeepsTheNewestHundredAndNothingElseIsTouched) {
   EXPECT_TRUE(fs::is_directory(sessions / "20240101-000000-2.journal"));
 }
 
+TEST(JournalFiles, ARunsOwnJournalStaysWhenTheClockWasSetBack) {
+  testing_support::TempDir dir;
+  const fs::path sessions = dir.path() / "sessions";
+  fs::create_directories(sessions);
+  // 120 journals of a later year than the clock now gives.
+  for (int k = 0; k < 120; ++k)
+    testing_support::writeFile(sessions / ("20300101-000000-" + std::to_string(k) + ".journal"),
+                               "");
+  std::unique_ptr<AnswerJournal> journal = startJournal(sessions, 1776000000, 81);
+  ASSERT_TRUE(journal);
+  EXPECT_TRUE(fs::exists(journal->path()));
+  std::size_t journals = 0;
+  for (const std::string& name : namesIn(sessions)) journals += isJournalName(name);
+  EXPECT_EQ(journals, kJournalsKept);
+}
+
 TEST(JournalFiles, TheDirectoryIsMadePrivateAndTheJournalToo) {
   testing_support::TempDir dir;
   const fs::path sessions = dir.path() / "a" / "b" / "sessions";
