@@ -1,5 +1,6 @@
 #include "frontend/journal_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,13 +14,16 @@
 namespace frontend {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view kSuffix = ".journal";
 
-std::optional<fs::path> absolute(const char* setting) {
+std::optional<std::string> absolute(const char* setting) {
   if (setting == nullptr || *setting != '/') return std::nullopt;
-  return fs::path(setting);
+  return std::string(setting);
+}
+
+std::string joined(std::string directory, std::string_view name) {
+  if (!directory.ends_with('/')) directory += '/';
+  return directory.append(name);
 }
 
 bool allDigits(std::string_view text) {
@@ -28,11 +32,11 @@ bool allDigits(std::string_view text) {
 }
 
 // Each missing directory of the path made in turn, as mkdir -p does, but private.
-bool makeDirectories(const fs::path& directory) {
-  fs::path made;
-  for (const fs::path& part : directory) {
-    made /= part;
-    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+bool makeDirectories(const std::string& directory) {
+  for (std::size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
+    const std::string part = directory.substr(0, slash);
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
   }
   struct stat info {};
   return ::stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -40,17 +44,26 @@ bool makeDirectories(const fs::path& directory) {
 
 // The start a journal's name gives, then its process number, for ordering by age.
 std::pair<std::string, unsigned long long> ageOf(const std::string& name) {
-  std::string_view pid = std::string_view(name).substr(16, name.size() - 16 - kSuffix.size());
-  return {name.substr(0, 15), std::strtoull(std::string(pid).c_str(), nullptr, 10)};
+  std::string pid = name.substr(16, name.size() - 16 - kSuffix.size());
+  return {name.substr(0, 15), std::strtoull(pid.c_str(), nullptr, 10)};
 }
+
+bool isRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+struct DirectoryCloser {
+  void operator()(DIR* directory) const { ::closedir(directory); }
+};
 
 }  // namespace
 
-std::optional<fs::path> journalDirectory(const char* xdgStateHome, const char* home) {
-  if (std::optional<fs::path> state = absolute(xdgStateHome))
-    return *state / "quillmar" / "sessions";
-  if (std::optional<fs::path> homeDirectory = absolute(home))
-    return *homeDirectory / ".local" / "state" / "quillmar" / "sessions";
+std::optional<std::string> journalDirectory(const char* xdgStateHome, const char* home) {
+  if (std::optional<std::string> state = absolute(xdgStateHome))
+    return joined(*state, "quillmar/sessions");
+  if (std::optional<std::string> homeDirectory = absolute(home))
+    return joined(*homeDirectory, ".local/state/quillmar/sessions");
   return std::nullopt;
 }
 
@@ -69,17 +82,15 @@ bool isJournalName(std::string_view name) {
          name.size() - 16 - kSuffix.size() <= 10;
 }
 
-void keepNewestJournals(const fs::path& directory, std::size_t keep, std::string_view own) {
+void keepNewestJournals(const std::string& directory, std::size_t keep, std::string_view own) {
+  std::unique_ptr<DIR, DirectoryCloser> listing(::opendir(directory.c_str()));
+  if (!listing) return;
   std::vector<std::string> journals;
-  std::error_code error;
-  for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::string name = entry->path().filename().string();
-    std::error_code statusError;
+  while (const dirent* entry = ::readdir(listing.get())) {
+    std::string name = entry->d_name;
     if (name == own) {
       keep = keep > 0 ? keep - 1 : 0;
-    } else if (isJournalName(name) &&
-               entry->symlink_status(statusError).type() == fs::file_type::regular) {
+    } else if (isJournalName(name) && isRegularFile(joined(directory, name))) {
       journals.push_back(std::move(name));
     }
   }
@@ -87,23 +98,24 @@ void keepNewestJournals(const fs::path& directory, std::size_t keep, std::string
   std::sort(journals.begin(), journals.end(),
             [](const std::string& a, const std::string& b) { return ageOf(a) < ageOf(b); });
   for (std::size_t i = 0; i + keep < journals.size(); ++i)
-    ::unlink((directory / journals[i]).c_str());
+    ::unlink(joined(directory, journals[i]).c_str());
 }
 
-std::unique_ptr<AnswerJournal> startJournal(const fs::path& directory, std::time_t start,
+std::unique_ptr<AnswerJournal> startJournal(const std::string& directory, std::time_t start,
                                             pid_t pid) {
   if (!makeDirectories(directory)) return nullptr;
-  fs::path path = directory / journalName(start, pid);
+  const std::string name = journalName(start, pid);
+  const std::string path = joined(directory, name);
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return nullptr;
-  auto journal = std::make_unique<AnswerJournal>(fd, path.string());
-  keepNewestJournals(directory, kJournalsKept, path.filename().string());
+  auto journal = std::make_unique<AnswerJournal>(fd, path);
+  keepNewestJournals(directory, kJournalsKept, name);
   if (!journal->isKept()) return nullptr;
   return journal;
 }
 
 std::unique_ptr<AnswerJournal> startJournalOfThisRun() {
-  std::optional<fs::path> directory =
+  std::optional<std::string> directory =
       journalDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!directory) return nullptr;
   return startJournal(*directory, std::time(nullptr), ::getpid());
