@@ -70,9 +70,9 @@ double windowRatio() {
     terminal.line(answer);
   console::OutputFile file;
   file.open("window.out");
-  console::Console console(terminal, file);
+  console::Console console(terminal);
   builder::BuilderState state;
-  builder::BuilderContext context{console, state, builder::LineWriter(file)};
+  builder::BuilderContext context{console, state, file};
   builder::CommandHandler noframe = nullptr;
   for (const builder::Command& command : builder::windowMakingModule().commands)
     if (command.keyword == "noframe#") noframe = command.run;

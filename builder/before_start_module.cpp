@@ -12,7 +12,7 @@ Next startCommand(BuilderContext& context) {
 
 Next openCommand(BuilderContext& context) {
   std::string name = context.console.askText(">>", false);
-  context.console.file().open(name);
+  context.file.open(name);
   context.console.printLine("file " + name + " opened as #1<");
   return Next::Stay;
 }
@@ -23,7 +23,7 @@ Next filesCommand(BuilderContext& context) {
 }
 
 Next closeCommand(BuilderContext& context) {
-  context.console.file().close();
+  context.file.close();
   context.console.printLine("file #1 closed<");
   return Next::Stay;
 }

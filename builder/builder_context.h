@@ -6,6 +6,7 @@
 #include "builder/builder_state.h"
 #include "builder/line_writer.h"
 #include "console/console.h"
+#include "console/output_file.h"
 
 namespace builder {
 
@@ -15,11 +16,14 @@ enum class Module { BeforeStart, Start, WindowMaking, Ending };
 // Where the prompt goes after a command: a module, or out of the builder to the main menu.
 enum class Next { Stay, BeforeStart, Start, WindowMaking, Ending, MainMenu };
 
-// What a command works with: the console, the record of shared values and the file writer.
+// What a command works with: the console, the record of shared values, and the output file
+// with the writer of its lines. open# and close# reach the file here, every written line
+// through the writer: the file has no other way in.
 struct BuilderContext {
   console::Console& console;
   BuilderState& state;
-  LineWriter writer;
+  console::OutputFile& file;
+  LineWriter writer{file};
 };
 
 using CommandHandler = Next (*)(BuilderContext&);

@@ -21,7 +21,7 @@ const ModuleTable& tableOf(Module module) {
 
 }  // namespace
 
-void runBuilder(console::Console& console, BuilderState& state) {
+void runBuilder(console::Console& console, BuilderState& state, console::OutputFile& file) {
   console.clearScreen();
   console.moveCursor(1, 1);
   console.setColors(0, 7);
@@ -30,7 +30,7 @@ void runBuilder(console::Console& console, BuilderState& state) {
   console.setColors(15, 9);
   console.printLine("Write qcommand to get more info<");
 
-  BuilderContext context{console, state, LineWriter(console.file())};
+  BuilderContext context{console, state, file};
   Module module = Module::BeforeStart;
   for (;;) {
     const ModuleTable& table = tableOf(module);

@@ -30,7 +30,7 @@ Next creditTrailer(BuilderContext& context) {
   console.printLine("");
   console::drawPanel(console, successPanel());
   console::drawOkButton(console, kSuccessOk);
-  console.waitKey();
+  console.waitKey("the SUCCESS panel");
   return Next::MainMenu;
 }
 

@@ -40,8 +40,8 @@ class CommandRig {
   testing_support::TempDir dir_;
   console::ScriptedTerminal terminal_;
   console::OutputFile file_;
-  console::Console console_{terminal_, file_};
-  BuilderContext context_{console_, state, LineWriter(file_)};
+  console::Console console_{terminal_};
+  BuilderContext context_{console_, state, file_};
 };
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {

@@ -1,5 +1,7 @@
 #include "console/console.h"
 
+#include <cstdlib>
+
 #include "console/answer_reader.h"
 #include "console/directory_listing.h"
 #include "console/line_editor.h"
@@ -9,7 +11,9 @@ namespace console {
 
 void Console::setColors(int text, int background) {
   if (text < 0 || text > 31 || background < 0 || background > 15)
-    throw SystemFailure("colour out of range");
+    throw SystemFailure("the colours " + std::to_string(text) + " on " +
+                        std::to_string(background) +
+                        " are outside the palette (text 0 to 31, background 0 to 15)");
   screen_.setColors(text, background);
 }
 
@@ -17,7 +21,8 @@ void Console::clearScreen() { screen_.clearTextArea(); }
 
 void Console::moveCursor(int row, int column) {
   if (row < 1 || row > ScreenBuffer::kRows || column < 1 || column > ScreenBuffer::kColumns)
-    throw SystemFailure("cursor position out of range");
+    throw SystemFailure("the cursor cannot go to row " + std::to_string(row) + ", column " +
+                        std::to_string(column) + " of the 25 x 80 screen");
   screen_.moveCursor(row, column);
 }
 
@@ -29,12 +34,13 @@ void Console::printLine(std::string_view text) {
 }
 
 void Console::beforeWait() {
-  file_.writeOut();
+  for (WaitHooks* hooks : hooks_) hooks->beforeWait();
   terminal_.show(screen_);
 }
 
 std::string Console::readLine(std::string_view prompt) {
   screen_.putText(prompt);
+  for (WaitHooks* hooks : hooks_) hooks->promptBegins(prompt);
   LineEditor::Io io{[this] {
                       beforeWait();
                       return terminal_.readKey();
@@ -53,12 +59,15 @@ std::string Console::readLine(std::string_view prompt) {
     line = LineEditor(screen_, io, kAnswerLimit).read();
   }
   if (!line) {
+    for (WaitHooks* hooks : hooks_) hooks->promptBroken();
     screen_.endLine();
     screen_.putText("*Break*");
     endProgram();
   }
   screen_.endLine();
-  return encodeUtf8(*line);
+  std::string answer = encodeUtf8(*line);
+  for (WaitHooks* hooks : hooks_) hooks->promptAnswered(answer);
+  return answer;
 }
 
 void Console::redoFromStart() { printLine("Redo from start"); }
@@ -85,21 +94,32 @@ float Console::askNumber(std::string_view prompt, bool questionMark) {
 
 std::string Console::askLine(std::string_view prompt) { return readLine(prompt); }
 
-void Console::waitKey() {
+void Console::waitKey(std::string_view screen) {
+  for (WaitHooks* hooks : hooks_) hooks->keyWaitBegins(screen);
   beforeWait();
   terminal_.readKey();
+  for (WaitHooks* hooks : hooks_) hooks->keyWaitEnded();
 }
 
 void Console::setDisplayMode(int mode) {
-  if (mode != 0 && mode != 12) throw SystemFailure("no such display mode");
-  if (mode == 12 && !terminal_.hasColors()) throw SystemFailure("display has no mode 12");
+  if (mode != 0 && mode != 12)
+    throw SystemFailure("there is no display mode " + std::to_string(mode));
+  if (mode == 12 && !terminal_.hasColors()) {
+    const char* term = std::getenv("TERM");
+    throw SystemFailure(term != nullptr
+                            ? "the terminal has no colours (TERM=" + std::string(term) + ")"
+                            : std::string("the terminal has no colours (TERM is not set)"));
+  }
   screen_.switchMode(mode, mode == 0 ? 7 : 15, 0);
 }
 
 void Console::runCommand(const std::string& line) {
-  if (decodeUtf8(line).size() > kCommandLimit) throw SystemFailure("command line too long");
-  if (runner_ == nullptr) throw SystemFailure("no command interpreter");
-  file_.writeOut();
+  if (decodeUtf8(line).size() > kCommandLimit)
+    throw SystemFailure("the command line is longer than " + std::to_string(kCommandLimit) +
+                        " characters");
+  if (runner_ == nullptr) throw SystemFailure("there is no command interpreter to run it");
+  for (WaitHooks* hooks : hooks_) hooks->commandBegins(line);
+  for (WaitHooks* hooks : hooks_) hooks->beforeWait();
   runner_->run(line, screen_, terminal_);
 }
 
@@ -107,9 +127,6 @@ void Console::listDirectory() {
   for (const std::string& line : directoryListing()) printLine(line);
 }
 
-void Console::endProgram(int status) {
-  file_.closeQuietly();
-  throw ProgramEnd{status};
-}
+void Console::endProgram(int status) { throw ProgramEnd{status}; }
 
 }  // namespace console

@@ -2,29 +2,33 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/command_runner.h"
-#include "console/output_file.h"
 #include "console/screen_buffer.h"
 #include "console/terminal.h"
+#include "console/wait_hooks.h"
 
 namespace console {
 
 // The text screen and keyboard that every screen of the programs draws and asks through,
 // with the display-mode switch, the command interpreter and the directory listing. It draws
-// only into the screen model, and pushes the model to the terminal before every wait.
+// only into the screen model, and pushes the model to the terminal before every wait. What
+// else must happen around a wait (the output file written out, the answers kept) is up to
+// the hooks it is given; it keeps no file of its own.
 class Console {
  public:
   static constexpr std::size_t kAnswerLimit = 255;
   static constexpr std::size_t kCommandLimit = 124;
 
-  Console(Terminal& terminal, OutputFile& file) : terminal_(terminal), file_(file) {}
+  explicit Console(Terminal& terminal) : terminal_(terminal) {}
 
   ScreenBuffer& screen() { return screen_; }
   const ScreenBuffer& screen() const { return screen_; }
   Terminal& terminal() { return terminal_; }
-  OutputFile& file() { return file_; }
   void setCommandRunner(CommandRunner* runner) { runner_ = runner; }
+  // Adds hooks, called after those added before them; they must outlive the console.
+  void addHooks(WaitHooks& hooks) { hooks_.push_back(&hooks); }
 
   void setColors(int text, int background);
   void clearScreen();
@@ -34,22 +38,24 @@ class Console {
   std::string askText(std::string_view prompt, bool questionMark);
   float askNumber(std::string_view prompt, bool questionMark);
   std::string askLine(std::string_view prompt);
-  void waitKey();
+  // `screen` names what waits, for the hooks (an answer journal writes it as a comment).
+  void waitKey(std::string_view screen = {});
   void setDisplayMode(int mode);
   void runCommand(const std::string& line);
   void listDirectory();
-  // Closes the output file and ends the program with the status (0 for the normal ends).
+  // Ends the program with the status (0 for the normal ends), through ProgramEnd: whoever
+  // runs the program closes its output file then.
   [[noreturn]] void endProgram(int status = 0);
 
  private:
-  // Writes out the output file and shows the model: the state the user sees while we wait.
+  // Runs the hooks' beforeWait and shows the model: the state the user sees while we wait.
   void beforeWait();
   // Shows the prompt text and reads one edited line; the line is ended after Enter.
   std::string readLine(std::string_view prompt);
   void redoFromStart();
 
   Terminal& terminal_;
-  OutputFile& file_;
+  std::vector<WaitHooks*> hooks_;
   CommandRunner* runner_ = nullptr;
   ScreenBuffer screen_;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "console/scripted_terminal.h"
 #include "console/system_failure.h"
 
@@ -11,8 +14,7 @@ namespace {
 // A console on a scripted terminal with the builder's usual colours.
 struct Fixture {
   ScriptedTerminal terminal;
-  OutputFile file;
-  Console console{terminal, file};
+  Console console{terminal};
   Fixture() { console.setColors(15, 9); }
   std::string row(int r, int length) { return console.screen().rowText(r).substr(0, length); }
 };
@@ -176,30 +178,61 @@ TEST(ConsoleOperations, WaitKeyTakesAnyKeyAndShowsNothing) {
   EXPECT_EQ(f.row(1, 3), "   ");
 }
 
-TEST(ConsoleOperations, TheFileIsWrittenOutBeforeEveryWait) {
-  testing::internal::CaptureStderr();
-  char name[] = "/tmp/quillmar-console-XXXXXX";
-  int fd = mkstemp(name);
-  ::close(fd);
+// Writes down every hook call and every wait of the terminal, in one log.
+struct LoggingHooks : WaitHooks {
+  std::string name;
+  std::vector<std::string>& log;
+  LoggingHooks(std::string n, std::vector<std::string>& l) : name(std::move(n)), log(l) {}
+  void beforeWait() override { log.push_back(name + " before wait"); }
+  void promptBegins(std::string_view prompt) override {
+    log.push_back(name + " prompt " + std::string(prompt));
+  }
+  void promptAnswered(std::string_view line) override {
+    log.push_back(name + " answered " + std::string(line));
+  }
+  void promptBroken() override { log.push_back(name + " broken"); }
+  void keyWaitBegins(std::string_view screen) override {
+    log.push_back(name + " key wait " + std::string(screen));
+  }
+  void keyWaitEnded() override { log.push_back(name + " key taken"); }
+  void commandBegins(std::string_view line) override {
+    log.push_back(name + " command " + std::string(line));
+  }
+};
+
+struct NoCommand : CommandRunner {
+  void run(const std::string&, ScreenBuffer&, Terminal&) override {}
+};
+
+TEST(ConsoleOperations, HooksHearOfEveryWaitBeforeItAndOfEveryAnswerAfterIt) {
   Fixture f;
-  f.file.open(name);
-  f.file.writeLine("line");
-  std::vector<std::size_t> sizeAtWaits;
-  f.terminal.setOnWait([&](const ScreenBuffer&, std::size_t) {
-    FILE* in = fopen(name, "rb");
-    fseek(in, 0, SEEK_END);
-    sizeAtWaits.push_back(static_cast<std::size_t>(ftell(in)));
-    fclose(in);
-  });
-  f.terminal.key(Key::character(' ')).line("a");
-  f.console.waitKey();
-  f.file.writeText("more");
-  f.console.askLine(">");
-  // At the key wait, then at the prompt's wait for each of its two keys.
-  EXPECT_EQ(sizeAtWaits, (std::vector<std::size_t>{6, 10, 10}));
-  f.file.close();
-  unlink(name);
-  testing::internal::GetCapturedStderr();
+  std::vector<std::string> log;
+  LoggingHooks first("1", log), second("2", log);
+  f.console.addHooks(first);
+  f.console.addHooks(second);
+  NoCommand runner;
+  f.console.setCommandRunner(&runner);
+  f.terminal.setOnWait([&](const ScreenBuffer&, std::size_t) { log.push_back("wait"); });
+  f.terminal.key(Key::character(' ')).line("1,").line("5").key(Key::of(Key::Type::Interrupt));
+
+  f.console.waitKey("the panel");
+  EXPECT_EQ(f.console.askNumber(">n>", true), 5);
+  f.console.runCommand("ls");
+  EXPECT_THROW(f.console.askLine(">"), ProgramEnd);
+
+  const std::vector<std::string> expected = {
+      "1 key wait the panel", "2 key wait the panel", "1 before wait", "2 before wait", "wait",
+      "1 key taken", "2 key taken",
+      // A refused answer is told too: the prompt then begins again.
+      "1 prompt >n>? ", "2 prompt >n>? ", "1 before wait", "2 before wait", "wait", "1 before wait",
+      "2 before wait", "wait", "1 before wait", "2 before wait", "wait", "1 answered 1,",
+      "2 answered 1,", "1 prompt >n>? ", "2 prompt >n>? ", "1 before wait", "2 before wait", "wait",
+      "1 before wait", "2 before wait", "wait", "1 answered 5", "2 answered 5",
+      // A command may wait for keys of its own.
+      "1 command ls", "2 command ls", "1 before wait", "2 before wait",
+      // Ctrl+C: no answer.
+      "1 prompt >", "2 prompt >", "1 before wait", "2 before wait", "wait", "1 broken", "2 broken"};
+  EXPECT_EQ(log, expected);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "console/screen_buffer.h"
@@ -26,7 +28,9 @@ struct DirCloser {
 
 std::string currentDirectory() {
   std::unique_ptr<char, decltype(&free)> path(getcwd(nullptr, 0), &free);
-  if (!path) throw SystemFailure("cannot read the current directory's path");
+  if (!path)
+    throw SystemFailure(std::string("cannot read the current directory's path: ") +
+                        std::strerror(errno));
   return path.get();
 }
 
@@ -44,7 +48,8 @@ std::string directoryEntryText(const std::string& name, bool isDirectory) {
 std::vector<std::string> directoryListing() {
   std::vector<std::string> lines{currentDirectory()};
   std::unique_ptr<DIR, DirCloser> dir(opendir("."));
-  if (!dir) throw SystemFailure("cannot read the current directory");
+  if (!dir)
+    throw SystemFailure(std::string("cannot read the current directory: ") + std::strerror(errno));
   std::string line;
   int onLine = 0;
   int entries = 0;
@@ -62,7 +67,7 @@ std::vector<std::string> directoryListing() {
       onLine = 0;
     }
   }
-  if (entries == 0) throw SystemFailure("directory has no entries");
+  if (entries == 0) throw SystemFailure("the current directory has no entries");
   lines.push_back(line);
   struct statvfs fs {};
   unsigned long long freeBytes = 0;

@@ -16,11 +16,14 @@ constexpr std::size_t kWriteOutSize = 1 << 16;
 OutputFile::~OutputFile() { closeQuietly(); }
 
 void OutputFile::open(const std::string& name) {
-  if (isOpen()) throw SystemFailure("output file already open");
-  if (name.empty()) throw SystemFailure("empty file name");
-  if (name.find('\0') != std::string::npos) throw SystemFailure("invalid file name");
+  if (isOpen())
+    throw SystemFailure("an output file is already open (\"" + name_ +
+                        "\"); close# closes it first");
+  if (name.empty()) throw SystemFailure("the output file's name is empty");
+  if (name.find('\0') != std::string::npos)
+    throw SystemFailure("the output file's name holds a NUL character");
   int fd = fs_.create(name);
-  if (fd < 0) throw SystemFailure("cannot create " + name + ": " + std::strerror(errno));
+  if (fd < 0) throw SystemFailure("cannot create \"" + name + "\": " + std::strerror(errno));
   fd_ = fd;
   name_ = name;
   size_ = 0;
@@ -28,7 +31,7 @@ void OutputFile::open(const std::string& name) {
 }
 
 void OutputFile::requireOpen() const {
-  if (!isOpen()) throw SystemFailure("output file not open");
+  if (!isOpen()) throw SystemFailure("no output file is open; open# names one first");
 }
 
 void OutputFile::reserve(std::size_t more) {
@@ -91,7 +94,7 @@ void OutputFile::writeOut() {
       int error = n < 0 ? errno : ENOSPC;
       // What the file system refused is dropped: the file keeps exactly what it took.
       size_ = 0;
-      throw SystemFailure("write to " + name_ + " refused: " + std::strerror(error));
+      throw SystemFailure("cannot write to \"" + name_ + "\": " + std::strerror(error));
     }
     done += static_cast<std::size_t>(n);
   }
@@ -108,7 +111,8 @@ void OutputFile::close() {
   }
   int fd = fd_;
   fd_ = -1;
-  if (fs_.close(fd) != 0 && errno != EINTR) throw SystemFailure("close refused");
+  if (fs_.close(fd) != 0 && errno != EINTR)
+    throw SystemFailure("cannot close \"" + name_ + "\": " + std::strerror(errno));
 }
 
 void OutputFile::closeQuietly() noexcept {

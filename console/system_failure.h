@@ -6,7 +6,8 @@
 namespace console {
 
 // The one failure of the system. Any operation that the platform refuses raises it; it is
-// caught once, by the error panel. The message is for tests and debugging, never shown.
+// caught once, by the error panel. The message names the cause in plain words, for the user:
+// the screen never shows it, but once the terminal is restored it goes to standard error.
 class SystemFailure : public std::runtime_error {
  public:
   explicit SystemFailure(const std::string& what) : std::runtime_error(what) {}

@@ -40,7 +40,7 @@ Screen dosWindow(console::Console& console) {
   console.setDisplayMode(12);
   console.runCommand(dosCommandLine);
   // No message: the output stays until a key is pressed.
-  console.waitKey();
+  console.waitKey("the DOS window, after the command");
   console.setDisplayMode(0);
   return Screen::MainMenu;
 }

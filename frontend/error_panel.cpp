@@ -10,7 +10,7 @@ void errorPanel(console::Console& console) {
     if (console.screen().displayMode() == 12) console.setDisplayMode(0);
     console::drawPanel(console, errorPanelBox());
     console::drawOkButton(console, kErrorOk);
-    console.waitKey();
+    console.waitKey("the ERROR panel");
   } catch (const console::SystemFailure&) {
     // The panel is the last thing shown; a second failure only ends the program sooner.
   }

@@ -25,7 +25,7 @@ Screen mainMenu(console::Console& console) {
   console::drawInputField(console, kMainMenuField.row, kMainMenuField.column, kMainMenuField.width);
   std::string answer = console.askText(">", false);
   console::drawOkButton(console, kMainMenuOk);
-  console.waitKey();
+  console.waitKey("the main menu's OK button");
   if (answer == "4") console.endProgram();
   for (const Choice& choice : kChoices)
     if (answer == choice.answer) return choice.screen;

@@ -27,6 +27,7 @@ std::optional<int> replyToOptions(const Options& options, std::string_view versi
   }
   switch (options.mode) {
     case Mode::Interactive:
+    case Mode::Replay:
       return std::nullopt;
     case Mode::Help:
       return written(quillmarUsage(), out, err);

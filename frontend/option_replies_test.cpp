@@ -9,6 +9,13 @@
 namespace frontend {
 namespace {
 
+Options optionsOf(Mode mode, std::string error = "") {
+  Options options;
+  options.mode = mode;
+  options.error = std::move(error);
+  return options;
+}
+
 struct File {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle{std::tmpfile(), std::fclose};
   std::string text() {
@@ -26,17 +33,13 @@ TEST(ReplyToOptions, AnswersOnTheRightStreamWithTheRightStatus) {
     std::optional<int> status;
     std::string out, err;
   } cases[] = {
-      {{Mode::Interactive, ""}, std::nullopt, "", ""},
-      {{Mode::Version, ""}, 0, "quillmar 9.8.7\n", ""},
-      {{Mode::Help, ""}, 0, quillmarUsage(), ""},
-      {{Mode::Interactive, "quillmar: unknown option '-x'"},
-       2,
-       "",
+      {optionsOf(Mode::Interactive, ""), std::nullopt, "", ""},
+      {optionsOf(Mode::Version, ""), 0, "quillmar 9.8.7\n", ""},
+      {optionsOf(Mode::Help, ""), 0, quillmarUsage(), ""},
+      {optionsOf(Mode::Interactive, "quillmar: unknown option '-x'"), 2, "",
        "quillmar: unknown option '-x'\n"},
       // An error wins over a mode chosen before it.
-      {{Mode::Help, "quillmar: unexpected argument 'x'"},
-       2,
-       "",
+      {optionsOf(Mode::Help, "quillmar: unexpected argument 'x'"), 2, "",
        "quillmar: unexpected argument 'x'\n"},
   };
   for (const Case& c : cases) {
@@ -53,7 +56,7 @@ TEST(ReplyToOptions, AnAnswerThatCannotBeWrittenFails) {
   ASSERT_NE(full, nullptr);
   File err;
   for (Mode mode : {Mode::Help, Mode::Version}) {
-    EXPECT_EQ(replyToOptions({mode, ""}, "1.0", full.get(), err.handle.get()), 1);
+    EXPECT_EQ(replyToOptions(optionsOf(mode), "1.0", full.get(), err.handle.get()), 1);
   }
   EXPECT_EQ(err.text(),
             "quillmar: cannot write the answer: No space left on device\n"

@@ -11,13 +11,15 @@
 namespace frontend {
 
 // What the program does. An option that chooses one of these excludes the others.
-enum class Mode { Interactive, Help, Version };
+enum class Mode { Interactive, Help, Version, Replay };
 
 // The command line as read: a mode, the values of its options, or the one line that says what
 // is wrong with it.
 struct Options {
   Mode mode = Mode::Interactive;
-  std::string error;  // not empty for a command line that cannot be followed
+  std::string journal;  // --replay: the journal to replay
+  bool show = false;    // --show: replay on the terminal, then go on there
+  std::string error;    // not empty for a command line that cannot be followed
 };
 
 // Whether an option takes a value: never; always, as "--name VALUE" or "--name=VALUE"; or

@@ -8,6 +8,7 @@
 #include "console/system_failure.h"
 #include "frontend/dos_window.h"
 #include "frontend/error_panel.h"
+#include "frontend/failure_cause.h"
 #include "frontend/main_menu.h"
 #include "frontend/start_up.h"
 #include "help/tutorial_browser.h"
@@ -15,12 +16,24 @@
 namespace frontend {
 namespace {
 
-Screen runScreen(Screen screen, console::Console& console, builder::BuilderState& state) {
+// What the user has done is on disk whenever the program waits for them, so a hang-up or a
+// kill loses nothing that was finished.
+class OutputFileWriteOut : public console::WaitHooks {
+ public:
+  explicit OutputFileWriteOut(console::OutputFile& file) : file_(file) {}
+  void beforeWait() override { file_.writeOut(); }
+
+ private:
+  console::OutputFile& file_;
+};
+
+Screen runScreen(Screen screen, console::Console& console, builder::BuilderState& state,
+                 console::OutputFile& file) {
   switch (screen) {
     case Screen::MainMenu:
       return mainMenu(console);
     case Screen::Builder:
-      builder::runBuilder(console, state);
+      builder::runBuilder(console, state, file);
       break;
     case Screen::Tutorials:
       help::runTutorialBrowser(console);
@@ -33,25 +46,37 @@ Screen runScreen(Screen screen, console::Console& console, builder::BuilderState
 
 }  // namespace
 
-int runQuillmar(console::Terminal& terminal, console::OutputFile& file,
-                console::CommandRunner* runner) {
-  console::Console console(terminal, file);
+RunEnd runQuillmarSession(console::Terminal& terminal, console::OutputFile& file,
+                          console::CommandRunner* runner,
+                          std::span<console::WaitHooks* const> hooks) {
+  console::Console console(terminal);
   console.setCommandRunner(runner);
+  for (console::WaitHooks* extra : hooks) console.addHooks(*extra);
+  OutputFileWriteOut writeOut(file);
+  console.addHooks(writeOut);
   builder::BuilderState state;
+  RunEnd end;
   try {
     try {
       startUp(console);
-      for (Screen screen = Screen::MainMenu;;) screen = runScreen(screen, console, state);
-    } catch (const std::exception&) {
+      for (Screen screen = Screen::MainMenu;;) screen = runScreen(screen, console, state, file);
+    } catch (const std::exception& failure) {
       // A SystemFailure, or one nobody foresaw (out of memory): both end on the error
       // panel, with the file closed and the terminal restored, never with an abort.
+      end.cause = failureCause(failure);
       errorPanel(console);
     }
-  } catch (const console::ProgramEnd& end) {
+  } catch (const console::ProgramEnd& programEnd) {
     file.closeQuietly();
     terminal.show(console.screen());
-    return end.status;
+    end.status = programEnd.status;
   }
+  return end;
+}
+
+int runQuillmar(console::Terminal& terminal, console::OutputFile& file,
+                console::CommandRunner* runner) {
+  return runQuillmarSession(terminal, file, runner, {}).status;
 }
 
 }  // namespace frontend

@@ -8,6 +8,22 @@ namespace {
 constexpr OptionRule kRules[] = {
     {"--help", Argument::None, "", "print this help and exit", Mode::Help, {}, nullptr},
     {"--version", Argument::None, "", "print the version and exit", Mode::Version, {}, nullptr},
+    {"--replay",
+     Argument::Required,
+     "JOURNAL",
+     "replay a session's answers, writing its files again",
+     Mode::Replay,
+     {},
+     [](Options& options, std::optional<std::string_view> journal) {
+       options.journal = std::string(*journal);
+       return !journal->empty();
+     }},
+    {"--show", Argument::None, "", "with --replay: replay on the terminal, then go on",
+     Mode::Interactive, Mode::Replay,
+     [](Options& options, std::optional<std::string_view>) {
+       options.show = true;
+       return true;
+     }},
 };
 
 constexpr std::string_view kIntroduction =

@@ -9,7 +9,7 @@ void startUp(console::Console& console) {
   console.setDisplayMode(0);
   console::drawPanel(console, welcomePanel());
   console::drawOkButton(console, kWelcomeOk);
-  console.waitKey();
+  console.waitKey("the welcome panel");
 }
 
 }  // namespace frontend

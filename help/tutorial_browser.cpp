@@ -34,7 +34,7 @@ std::optional<MenuTarget> askMenuPage(console::Console& console, std::span<const
 void showTutorialScreen(console::Console& console, TutorialScreen screen) {
   console.clearScreen();
   for (std::string_view line : screen) console.printLine(line);
-  console.waitKey();
+  console.waitKey("a tutorial screen");
 }
 
 }  // namespace

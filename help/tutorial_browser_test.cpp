@@ -49,8 +49,7 @@ BrowserRun browse(const std::vector<Step>& steps) {
     else
       run.terminal.line(step.answer);
   }
-  console::OutputFile file;
-  console::Console console(run.terminal, file);
+  console::Console console(run.terminal);
   console.setColors(15, 9);
   try {
     help::runTutorialBrowser(console);

@@ -49,9 +49,8 @@ void runSteps(console::Console& console) {
 }
 
 int runNoframeDemo(console::Terminal& terminal) {
-  // The program writes no file: the channel stays closed.
-  console::OutputFile file;
-  console::Console console(terminal, file);
+  // The program writes no file.
+  console::Console console(terminal);
   try {
     runSteps(console);
   } catch (const console::ProgramEnd& end) {

@@ -41,18 +41,22 @@ TEST(ExitPaths, MenuExitLeavesTheMenuOnScreen) {
 }
 
 TEST(ExitPaths, DisplayWithoutColoursGetsTheErrorPanelAtOnce) {
-  ScratchDir dir;
+  ScratchDir dir, state;
   PtyOptions options = quillmarOptions(dir);
   options.environment["TERM"] = "vt100";
+  options.environment["XDG_STATE_HOME"] = state.path().string();
   PtySession session(options);
   ASSERT_SHOWS(session, "ERROR OCURED! SOORY FOT AMY INCONVINIENCE CAUSED.");
   session.type("x");
   EXPECT_EQ(session.waitForExit(), 1);
   expectTerminalAsBefore(session);
   EXPECT_EQ(session.output().find("WELCOME"), std::string::npos);
-  EXPECT_EQ(rowPart(session.screen(), 11, 15, 67),
+  // The cause follows the screen, which moved up by its rows.
+  const int shift = expectPrintedUnderScreen(
+      session.screen(), "quillmar: the terminal has no colours (TERM=vt100) (answers kept in " +
+                            onlyJournal(state) + ")");
+  EXPECT_EQ(rowPart(session.screen(), 11 - shift, 15, 67),
             "+=====================| ERROR |=====================+");
-  expectCursorUnderGrid(session.screen());
 }
 
 TEST(ExitPaths, CtrlCAtThePromptBreaks) {

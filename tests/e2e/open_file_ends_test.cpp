@@ -3,6 +3,7 @@
 // last screen stays, and the file holds the finished line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -29,14 +30,17 @@ struct FailureCase {
   const char* name;
   std::function<void(PtySession&)> fail;
   const char* shownAround;  // left of the screen the panel was drawn over; "" when cleared
+  // What is printed once the terminal is restored, after "quillmar: ", for the run's directory.
+  std::function<std::string(const ScratchDir&)> cause;
 };
 
 class FailureMidRun : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailureMidRun, ErrorPanelStaysAndTheFileKeepsItsLine) {
-  ScratchDir dir;
+  ScratchDir dir, state;
   PtyOptions options = quillmarOptions(dir);
   options.environment["SHELL"] = (dir.path() / "missing-shell").string();
+  options.environment["XDG_STATE_HOME"] = state.path().string();
   PtySession session(options);
   writeOneLine(session);
   GetParam().fail(session);
@@ -48,22 +52,33 @@ TEST_P(FailureMidRun, ErrorPanelStaysAndTheFileKeepsItsLine) {
   expectTerminalAsBefore(session);
   EXPECT_EQ(dir.read("out.bas"), "hello, world\r\n");
 
-  // The panel stays, one row higher, with the cursor under the screen.
+  // The panel stays, with the cause under the screen: one row higher, and higher again by
+  // the rows of the cause.
   const VtermScreen& screen = session.screen();
-  EXPECT_EQ(rowPart(screen, 11, 15, 67), "+=====================| ERROR |=====================+")
+  const std::string cause =
+      "quillmar: " + GetParam().cause(dir) + " (answers kept in " + onlyJournal(state) + ")";
+  const int up = expectPrintedUnderScreen(screen, cause);
+  EXPECT_EQ(rowPart(screen, 11 - up, 15, 67),
+            "+=====================| ERROR |=====================+")
       << screen.text();
-  EXPECT_EQ(rowPart(screen, 13, 15, 67), "| ERROR OCURED! SOORY FOT AMY INCONVINIENCE CAUSED. |");
-  EXPECT_EQ(rowPart(screen, 19, 15, 67), "+---------------------------------------------------+");
-  expectCell(screen, 11, 15, "+", 15, 4);
-  expectCell(screen, 13, 17, "E", 15, 4);
-  expectCell(screen, 16, 39, "O", 15, 5);
-  EXPECT_EQ(screen.cursorRow(), 25);
-  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(rowPart(screen, 13 - up, 15, 67),
+            "| ERROR OCURED! SOORY FOT AMY INCONVINIENCE CAUSED. |");
+  EXPECT_EQ(rowPart(screen, 19 - up, 15, 67),
+            "+---------------------------------------------------+");
+  expectCell(screen, 11 - up, 15, "+", 15, 4);
+  expectCell(screen, 13 - up, 17, "E", 15, 4);
+  expectCell(screen, 16 - up, 39, "O", 15, 5);
   if (*GetParam().shownAround != '\0') {
-    EXPECT_TRUE(screen.contains(GetParam().shownAround)) << screen.text();
+    const std::vector<std::string>& above = screen.scrolledOff();
+    EXPECT_TRUE(screen.contains(GetParam().shownAround) ||
+                std::any_of(above.begin(), above.end(),
+                            [](const std::string& row) {
+                              return row.find(GetParam().shownAround) != std::string::npos;
+                            }))
+        << screen.text();
   } else {
     EXPECT_EQ(screen.rowText(1), std::string(80, ' ')) << screen.text();
-    expectCell(screen, 5, 5, " ", 7, 0);
+    expectCell(screen, 5 - up, 5, " ", 7, 0);
   }
 }
 
@@ -72,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A second open# while out.bas is open: the panel over the builder's text.
         FailureCase{"SecondOpen", [](PtySession& session) { session.type("open#\rother.bas\r"); },
-                    "Written to file<"},
+                    "Written to file<",
+                    [](const ScratchDir&) -> std::string {
+                      return "an output file is already open (\"out.bas\"); close# closes it first";
+                    }},
         // The DOS command window with an interpreter that cannot be started: mode 0 again,
         // so the panel is on a cleared text screen.
         FailureCase{"DosWindowWithoutInterpreter",
@@ -86,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_SHOWS(session, "| MS-DOS SHELL |");
                       session.type("echo never\r");
                     },
-                    ""}),
+                    "",
+                    [](const ScratchDir& dir) {
+                      return "cannot start " + (dir.path() / "missing-shell").string() +
+                             ": No such file or directory";
+                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CtrlCMidRun, AtTheBuilderPromptBreaksAndTheFileKeepsItsLine) {

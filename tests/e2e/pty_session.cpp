@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -31,9 +32,32 @@ int statusOf(int waitStatus) {
   return -1;
 }
 
+// What the programs keep between runs (quillmar's answer journals) goes to a directory of
+// this process's own, removed when it ends, never into the user's home.
+class StateDirectory {
+ public:
+  StateDirectory() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quillmar-state-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) fail("mkdtemp");
+    path_ = pattern;
+  }
+  ~StateDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 std::vector<std::string> environmentOf(const PtyOptions& options) {
-  std::map<std::string, std::string> environment{
-      {"PATH", "/usr/local/bin:/usr/bin:/bin"}, {"LANG", "C.UTF-8"}, {"TERM", "xterm-256color"}};
+  static const StateDirectory state;
+  std::map<std::string, std::string> environment{{"PATH", "/usr/local/bin:/usr/bin:/bin"},
+                                                 {"LANG", "C.UTF-8"},
+                                                 {"TERM", "xterm-256color"},
+                                                 {"XDG_STATE_HOME", state.path()}};
   if (const char* home = std::getenv("HOME")) environment["HOME"] = home;
   for (const auto& [name, value] : options.environment) environment[name] = value;
   std::vector<std::string> entries;

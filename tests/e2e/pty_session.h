@@ -28,7 +28,8 @@ struct PtyOptions {
   std::vector<std::string> arguments;
   int rows = 25;
   int columns = 80;
-  // Added to a small base: PATH, HOME, LANG=C.UTF-8 and TERM=xterm-256color.
+  // Added to a small base: PATH, HOME, LANG=C.UTF-8, TERM=xterm-256color, and XDG_STATE_HOME
+  // naming a temporary directory of the test process.
   std::map<std::string, std::string> environment;
   std::string directory;  // where the program starts; empty for ours
   // Start the program as a shell starts a job: in a process group of its own in the

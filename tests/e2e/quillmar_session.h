@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/e2e/pty_session.h"
 
@@ -81,6 +83,33 @@ inline void expectTerminalAsBefore(PtySession& session) {
   EXPECT_FALSE(session.screen().cursorKeysInApplicationMode());
   EXPECT_TRUE(session.screen().cursorVisible());
   EXPECT_FALSE(session.screen().onAlternateScreen());
+}
+
+// The one answer journal that runs given XDG_STATE_HOME=state left; "" unless exactly one.
+inline std::string onlyJournal(const ScratchDir& state) {
+  std::error_code error;
+  std::filesystem::path sessions = state.path() / "quillmar" / "sessions";
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(sessions, error))
+    found.push_back(entry.path());
+  return found.size() == 1 ? found[0].string() : "";
+}
+
+// What a program printed after it restored the terminal, under its last screen: the rows at
+// the bottom hold the text, wrapped as the terminal wraps it, and the cursor waits on the
+// empty row under it. Returns the rows the text took, by which the last screen moved up.
+inline int expectPrintedUnderScreen(const VtermScreen& screen, const std::string& text) {
+  const int columns = screen.columns();
+  const int rows = (static_cast<int>(text.size()) + columns - 1) / columns;
+  for (int k = 0; k < rows; ++k) {
+    std::string part = text.substr(static_cast<std::size_t>(k * columns), columns);
+    part.resize(static_cast<std::size_t>(columns), ' ');
+    EXPECT_EQ(screen.rowText(screen.rows() - rows + k), part) << screen.text();
+  }
+  EXPECT_EQ(screen.cursorRow(), screen.rows());
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.rowText(screen.rows()), std::string(static_cast<std::size_t>(columns), ' '));
+  return rows;
 }
 
 // From start-up past the welcome panel to the main menu.

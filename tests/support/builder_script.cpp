@@ -59,7 +59,7 @@ CommandBench::CommandBench() { file_.open(kOutputName); }
 std::string CommandBench::run(builder::CommandHandler command,
                               const std::vector<std::string>& answers) {
   answer(terminal, answers);
-  builder::BuilderContext context{console_, state, builder::LineWriter(file_)};
+  builder::BuilderContext context{console_, state, file_};
   command(context);
   file_.writeOut();
   return dir_.read(kOutputName);

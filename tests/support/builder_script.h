@@ -50,7 +50,7 @@ class CommandBench {
  private:
   TempDir dir_;
   console::OutputFile file_;
-  console::Console console_{terminal, file_};
+  console::Console console_{terminal};
 };
 
 }  // namespace testing_support

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/journal_reader.h"
+#include "frontend/journal_replay.h"
+#include "frontend/quillmar_app.h"
+
+namespace frontend {
+
+// The lines quillmar prints once the terminal is restored, each ended with a newline; any
+// text from outside in them is made printable.
+
+// The cause of an end on the error panel, with the journal that holds the answers until then.
+std::string causeLine(std::string_view cause, const std::optional<std::string>& journal);
+
+// A journal that does not fit: "JOURNAL:LINE: message".
+std::string journalErrorLine(std::string_view journal, const JournalError& error);
+
+// What a replay did: "replayed N answers", then "; FILE written" for each file it created.
+std::string replaySummary(std::size_t replayed, const std::vector<std::string>& written);
+
+// Where a replayed journal did not fit the program: the record that did not fit its wait, or
+// the first one left over when the program came to its own end before the journal did.
+std::optional<JournalError> replayProblem(const JournalReplay& replay, const RunEnd& end);
+
+}  // namespace frontend

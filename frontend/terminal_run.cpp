@@ -1,0 +1,66 @@
+#include "frontend/terminal_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console/pty_command_runner.h"
+#include "console/terminal_check.h"
+#include "console/terminal_signals.h"
+#include "console/tty_terminal.h"
+#include "frontend/journal_files.h"
+#include "frontend/journal_replay.h"
+#include "frontend/quillmar_app.h"
+#include "frontend/replay_terminal.h"
+#include "frontend/run_report.h"
+
+namespace frontend {
+
+int runOnTerminal(const std::vector<JournalRecord>* records, const std::string& replayed) {
+  if (std::optional<std::string> reason = console::unusableTerminal()) {
+    std::fprintf(stderr, "quillmar: %s\n", reason->c_str());
+    return 2;
+  }
+  std::unique_ptr<AnswerJournal> journal = startJournalOfThisRun();
+  std::vector<console::WaitHooks*> hooks;
+  if (journal) hooks.push_back(journal.get());
+  console::OutputFile file;
+  // Commands get the terminal's modes as they were before the program set its own.
+  console::PtyCommandRunner runner(console::PtyCommandRunner::modesOf(STDIN_FILENO));
+  RunEnd end;
+  std::optional<JournalError> problem;
+  try {
+    console::TtyTerminal terminal;
+    if (records == nullptr) {
+      end = runQuillmarSession(terminal, file, &runner, hooks);
+    } else {
+      ReplayTerminal shown(terminal, kShowPace);
+      JournalReplay replay(*records, shown);
+      hooks.insert(hooks.begin(), &replay);
+      end = runQuillmarSession(shown, file, &runner, hooks);
+      problem = replayProblem(replay, end);
+    }
+  } catch (const std::exception& failure) {
+    // The terminal is restored by now; only the reason is left to tell.
+    std::fprintf(stderr, "quillmar: %s\n", failure.what());
+    return 1;
+  }
+  if (journal) journal->writeOut();
+  if (problem) {
+    std::fputs(journalErrorLine(replayed, *problem).c_str(), stderr);
+    return 2;
+  }
+  if (!end.cause.empty()) {
+    std::optional<std::string> kept;
+    if (journal && journal->isKept()) kept = journal->path();
+    std::fputs(causeLine(end.cause, kept).c_str(), stderr);
+  }
+  console::endAsSignalled(end.status);
+  return end.status;
+}
+
+}  // namespace frontend

@@ -1,0 +1,401 @@
+// A session typed through the whole program keeps its answers in a journal; the journal
+// replayed gives the same file byte for byte, and a journal edited by hand gives the program
+// the edited answers would have typed.
+#include "frontend/journal_replay.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/output_file.h"
+#include "console/pty_command_runner.h"
+#include "console/scripted_terminal.h"
+#include "frontend/answer_journal.h"
+#include "frontend/journal_reader.h"
+#include "frontend/replay_terminal.h"
+#include "tests/support/builder_script.h"
+#include "tests/support/journal_run.h"
+#include "tests/support/quillmar_run.h"
+#include "tests/support/shell_run.h"
+
+namespace {
+
+using console::Key;
+using console::ScriptedTerminal;
+using testing_support::kOutputName;
+using testing_support::readFile;
+using testing_support::TempDir;
+using testing_support::writeFile;
+using Design = std::vector<std::vector<std::string>>;
+
+// A design of every kind of command: each command with its answers, from the builder's
+// first prompt to saveXcopy.
+const Design kDesign = {
+    {"open#", kOutputName},
+    {"print#", "rem made by a test"},
+    {"start<@>"},
+    {"desktop color#", "15", "9"},
+    {"desktop title#", "15", "1", "30", "My file"},
+    {"MODULE<$>"},
+    {"window start#", "5", "10"},
+    {"window frame#", "Demo", "====", "15", "1", "2"},
+    {"window color#", "0", "7"},
+    {"saveX"},
+    {"divide#", "1", "6"},
+    {"button#", "2", "10", "30", "15", "4", "OK!"},
+    {"fill#", "10", "20", "0", "7", "  enter, \"data\" here", "12", "x$"},
+    {"mark$=", "5", "10", "1", "Use Q-builder?", "continue"},
+    {"bar$", "10", "20", "4", "3", "2", "2", "y", "8000"},
+    {"copy$", "Somebody", "2026"},
+    {"saveXcopy"},
+};
+
+// Start-up to the builder, the design, the SUCCESS panel's key, then the menu's exit.
+void typeDesign(ScriptedTerminal& terminal, const Design& design, bool toTheEnd = true) {
+  testing_support::enterBuilder(terminal);
+  for (const std::vector<std::string>& command : design) testing_support::answer(terminal, command);
+  if (toTheEnd) terminal.key(Key::character(' ')).line("4").key(Key::character(' '));
+}
+
+// What a run left: its status, its output file, its last screen.
+struct SessionRun {
+  int status = 0;
+  std::string file;
+  console::ScreenBuffer screen;
+};
+
+// The design typed in a fresh directory, without a journal.
+SessionRun typed(const Design& design, bool toTheEnd = true) {
+  TempDir dir;
+  ScriptedTerminal terminal;
+  terminal.setRecordWaits(false);
+  typeDesign(terminal, design, toTheEnd);
+  SessionRun run;
+  run.status = testing_support::runQuillmar(terminal);
+  run.file = dir.read(kOutputName);
+  run.screen = terminal.shown();
+  return run;
+}
+
+// The keys typed in a fresh directory with a journal kept; returns the journal's text.
+std::string journalOf(ScriptedTerminal& terminal, SessionRun* run = nullptr) {
+  TempDir dir;
+  const std::string path = (dir.path() / "typed.journal").string();
+  frontend::RunEnd end = testing_support::runJournaled(terminal, path);
+  if (run != nullptr) *run = {end.status, dir.read(kOutputName), terminal.shown()};
+  return readFile(path);
+}
+
+// The journal replayed by quillmar --replay in a fresh directory; the file it wrote.
+struct Replay {
+  testing_support::ReplayOutcome outcome;
+  std::string file;
+};
+
+Replay replayed(const std::string& journal) {
+  TempDir dir;
+  writeFile((dir.path() / "edited.journal").string(), journal);
+  Replay replay;
+  replay.outcome = testing_support::replayJournal("edited.journal");
+  replay.file = dir.read(kOutputName);
+  return replay;
+}
+
+std::size_t recordsIn(const std::string& journal) {
+  std::size_t records = 0;
+  for (std::size_t at = 0; at < journal.size(); at = journal.find('\n', at) + 1)
+    if (journal[at] == '=' || journal[at] == '.' || journal[at] == '!') ++records;
+  return records;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(JournalReplay, ATypedSessionReplaysToTheSameFileAndScreen) {
+  // Typed with editing keys, a refused answer and its "Redo from start", a blank answer.
+  ScriptedTerminal terminal;
+  terminal.setRecordWaits(false);
+  testing_support::enterBuilder(terminal);
+  terminal.line("open#").line(kOutputName).line("print#");
+  terminal.type("hellp").key(Key::of(Key::Type::Backspace)).type("o, world").line("");
+  terminal.line("\"hello, world\"").line("print#");
+  terminal.type("ac").key(Key::of(Key::Type::Left)).type("b").key(Key::of(Key::Type::End));
+  terminal.type("d").key(Key::of(Key::Type::Insert)).key(Key::of(Key::Type::Home)).line("A");
+  terminal.line("print##").line("start<@>").line("desktop color#").line("1E39").line(" 14 ");
+  terminal.line("");
+  for (const std::vector<std::string>& command : Design(kDesign.begin() + 4, kDesign.end()))
+    testing_support::answer(terminal, command);
+  terminal.key(Key::character(' ')).line("4").key(Key::character(' '));
+  SessionRun session;
+  const std::string journal = journalOf(terminal, &session);
+  ASSERT_EQ(session.status, 0) << session.screen.dump();
+  const std::vector<std::string> lines = linesOf(journal);
+  for (const char* record :
+       {"= hello, world", "= \"hello, world\"", "= Abcd", "= print##", "= 1E39", "=  14 ", "= "})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), record), lines.end()) << record << "\n"
+                                                                          << journal;
+
+  const Replay replay = replayed(journal);
+  EXPECT_EQ(replay.outcome.status, 0) << replay.outcome.err;
+  EXPECT_EQ(replay.outcome.out,
+            "replayed " + std::to_string(recordsIn(journal)) + " answers; out.bas written\n");
+  EXPECT_EQ(replay.outcome.err, "");
+  EXPECT_EQ(replay.file, session.file);
+  EXPECT_TRUE(session.file.starts_with("hello, world\r\nAbcd\r\n")) << session.file;
+
+  // Every screen is drawn again: the last one is the same, cell for cell.
+  TempDir dir;
+  frontend::JournalRead read = frontend::parseJournal(journal);
+  ASSERT_TRUE(std::holds_alternative<std::vector<frontend::JournalRecord>>(read));
+  frontend::ReplayTerminal replayTerminal;
+  frontend::JournalReplay replayer(std::get<std::vector<frontend::JournalRecord>>(read),
+                                   replayTerminal);
+  console::OutputFile file;
+  console::WaitHooks* hooks[] = {&replayer};
+  EXPECT_EQ(frontend::runQuillmarSession(replayTerminal, file, nullptr, hooks).status, 0);
+  EXPECT_EQ(replayTerminal.shown(), session.screen) << replayTerminal.shown().dump();
+}
+
+// The design's journal, edited as a user would; and the design that types what it holds.
+struct EditCase {
+  const char* name;
+  std::function<std::vector<std::string>(std::vector<std::string>)> edit;
+  Design design;
+  bool toTheEnd = true;
+};
+
+std::vector<std::string> changed(std::vector<std::string> lines, const std::string& from,
+                                 const std::string& to) {
+  std::replace(lines.begin(), lines.end(), from, to);
+  return lines;
+}
+
+// The records of the command `keyword`, up to the next command at the ending module's prompt.
+std::vector<std::string> withoutCommand(std::vector<std::string> lines,
+                                        const std::string& keyword) {
+  auto from = std::find(lines.begin(), lines.end(), "= " + keyword);
+  auto to = std::find(from, lines.end(), "# %>");
+  lines.erase(from, to);
+  return lines;
+}
+
+// Everything after the record.
+std::vector<std::string> cutAfter(std::vector<std::string> lines, const std::string& record) {
+  lines.erase(std::find(lines.begin(), lines.end(), record) + 1, lines.end());
+  return lines;
+}
+
+Design without(Design design, const std::string& keyword) {
+  design.erase(std::find_if(design.begin(), design.end(),
+                            [&](const std::vector<std::string>& c) { return c[0] == keyword; }));
+  return design;
+}
+
+Design upTo(Design design, const std::string& keyword) {
+  design.erase(std::find_if(design.begin(), design.end(),
+                            [&](const std::vector<std::string>& c) { return c[0] == keyword; }) +
+                   1,
+               design.end());
+  return design;
+}
+
+Design withAnswer(Design design, const std::string& from, const std::string& to) {
+  for (std::vector<std::string>& command : design)
+    std::replace(command.begin(), command.end(), from, to);
+  return design;
+}
+
+TEST(JournalReplay, AnEditedJournalGivesTheEditedProgram) {
+  ScriptedTerminal terminal;
+  terminal.setRecordWaits(false);
+  typeDesign(terminal, kDesign);
+  const std::vector<std::string> journal = linesOf(journalOf(terminal));
+  const std::string unedited = typed(kDesign).file;
+  const EditCase cases[] = {
+      {"an answer changed", [](auto lines) { return changed(lines, "= My file", "= Our file"); },
+       withAnswer(kDesign, "My file", "Our file")},
+      {"a button's label changed", [](auto lines) { return changed(lines, "= OK!", "= Cancel"); },
+       withAnswer(kDesign, "OK!", "Cancel")},
+      {"a wizard's records deleted", [](auto lines) { return withoutCommand(lines, "button#"); },
+       without(kDesign, "button#")},
+      {"two wizards deleted",
+       [](auto lines) { return withoutCommand(withoutCommand(lines, "bar$"), "fill#"); },
+       without(without(kDesign, "bar$"), "fill#")},
+      {"the tail cut", [](auto lines) { return cutAfter(lines, "= saveX"); },
+       upTo(kDesign, "saveX"), false},
+  };
+  for (const EditCase& c : cases) {
+    const SessionRun oracle = typed(c.design, c.toTheEnd);
+    const Replay replay = replayed(joined(c.edit(journal)));
+    EXPECT_EQ(replay.outcome.status, 0) << c.name << ": " << replay.outcome.err;
+    EXPECT_EQ(replay.outcome.err, "") << c.name;
+    EXPECT_EQ(replay.file, oracle.file) << c.name;
+    EXPECT_NE(replay.file, unedited) << c.name;
+  }
+}
+
+TEST(JournalReplay, AJournalThatCannotBeWrittenStopsNothing) {
+  const SessionRun without = typed(kDesign);
+  TempDir dir;
+  ScriptedTerminal terminal;
+  terminal.setRecordWaits(false);
+  typeDesign(terminal, kDesign);
+  frontend::AnswerJournal journal(::open("/dev/full", O_WRONLY | O_CLOEXEC), "/dev/full");
+  console::OutputFile file;
+  console::WaitHooks* hooks[] = {&journal};
+  EXPECT_EQ(frontend::runQuillmarSession(terminal, file, nullptr, hooks).status, 0);
+  EXPECT_FALSE(journal.isKept());
+  EXPECT_EQ(dir.read(kOutputName), without.file);
+}
+
+TEST(JournalReplay, CtrlCEndsTheJournalAndTheReplayThere) {
+  ScriptedTerminal terminal;
+  terminal.setRecordWaits(false);
+  testing_support::enterBuilder(terminal);
+  terminal.line("open#").line(kOutputName).line("print#").line("kept").type("print#");
+  terminal.key(Key::of(Key::Type::Interrupt));
+  SessionRun session;
+  const std::string journal = journalOf(terminal, &session);
+  EXPECT_TRUE(journal.ends_with("= kept\n# >\n!\n")) << journal;
+  const Replay replay = replayed(journal);
+  EXPECT_EQ(replay.outcome.status, 0);
+  EXPECT_EQ(replay.outcome.out, "replayed 8 answers; out.bas written\n");
+  EXPECT_EQ(replay.file, "kept\r\n");
+}
+
+TEST(JournalReplay, EachFileOpenedIsNamedOnceAndAnEndOnTheErrorPanelGivesItsCause) {
+  const std::string journal =
+      "# quillmar journal 1\n.\n= 1\n.\n= open#\n= a.bas\n= print#\n= in a\n= close#\n"
+      "= open#\n= b.bas\n= close#\n= open#\n= a.bas\n= close#\n= print#\n= nowhere\n"
+      "# a key: the ERROR panel\n.\n";
+  const Replay replay = replayed(journal);
+  EXPECT_EQ(replay.outcome.status, 1);
+  EXPECT_EQ(replay.outcome.out, "replayed 17 answers; a.bas written; b.bas written\n");
+  EXPECT_EQ(replay.outcome.err, "quillmar: no output file is open; open# names one first\n");
+  // A journal cut before the panel's key stops there, on the panel: the same end.
+  const Replay cut = replayed(journal.substr(0, journal.rfind(".\n")));
+  EXPECT_EQ(cut.outcome.status, 1);
+  EXPECT_EQ(cut.outcome.err, replay.outcome.err);
+}
+
+// Commands run again, without the keys once typed for them: an interactive shell gets an end
+// of input and ends, so the replay goes on.
+class ReplayedCommands : public ::testing::Test {
+ protected:
+  ReplayedCommands() { writeFile((rcDir_.path() / "rc").string(), "PS1='child$ '\n"); }
+  void TearDown() override { EXPECT_FALSE(testing_support::hasChildProcess()); }
+
+ private:
+  TempDir rcDir_;
+  testing_support::ScopedEnv shell_{"SHELL", "/bin/sh"};
+  testing_support::ScopedEnv env_{"ENV", (rcDir_.path() / "rc").c_str()};
+};
+
+TEST_F(ReplayedCommands, RunAgainInTheReplaysDirectory) {
+  ScriptedTerminal terminal;
+  terminal.setRecordWaits(false);
+  // shell> makes a file; the DOS window's empty line opens the shell, left by typing exit.
+  testing_support::enterBuilder(terminal);
+  terminal.line("open#").line(kOutputName).line("shell>").line("echo made > made.txt");
+  terminal.line("print#").line("after").line("exitX").line("3").key(Key::character(' '));
+  terminal.line("").lineForCommand("exit", "child$ ").key(Key::character(' '));
+  terminal.line("4").key(Key::character(' '));
+  console::PtyCommandRunner runner;
+  TempDir dir;
+  const std::string path = (dir.path() / "typed.journal").string();
+  ASSERT_EQ(testing_support::runJournaled(terminal, path, &runner).status, 0);
+  ASSERT_EQ(dir.read("made.txt"), "made\n");
+  const std::string journal = readFile(path);
+
+  TempDir again;
+  writeFile("replayed.journal", journal);
+  testing_support::ReplayOutcome outcome = testing_support::replayJournal("replayed.journal");
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(again.read("made.txt"), "made\n");
+  EXPECT_EQ(again.read(kOutputName), "after\r\n");
+}
+
+struct ErrorCase {
+  const char* name;
+  std::string journal;  // the file's text, or the name of what is to be read
+  std::string error;    // on standard error, after "j.journal:"
+};
+
+TEST(JournalReplay, AJournalThatDoesNotFitStopsWithItsLine) {
+  const std::string start = "# quillmar journal 1\n# a key: the welcome panel\n.\n";
+  const ErrorCase cases[] = {
+      {"empty", "", "1: no quillmar journal: its first line must be \"# quillmar journal 1\"\n"},
+      {"another first line", "# quillmar journal 2\n.\n",
+       "1: no quillmar journal: its first line must be \"# quillmar journal 1\"\n"},
+      {"not a record", start + "= 1\nyes\n",
+       "5: no record: an answer is \"= TEXT\", a key \".\", Ctrl+C \"!\", and a comment starts "
+       "with \"#\"\n"},
+      {"an answer without its blank", start + "=1\n",
+       "4: an answer is written \"= TEXT\", one blank after \"=\"\n"},
+      {"an answer with a tab", start + "= a\tb\n",
+       "4: the answer holds a character that no key types at a prompt (U+0009)\n"},
+      {"an answer of 256 characters", start + "= " + std::string(256, 'x') + "\n",
+       "4: the answer is longer than 255 characters\n"},
+      {"an answer that is no UTF-8", start + "= caf\xe9\n", "4: the answer is not UTF-8 text\n"},
+      {"a mark of an answer no record held", start + "?\n",
+       "4: an answer stood here that no record could hold (the comment above tells it); write "
+       "the answer meant as \"= TEXT\"\n"},
+      {"a record after the break", start + "= 1\n!\n# more\n.\n",
+       "7: a record after the \"!\" of line 5, where the run ended\n"},
+      {"an answer where a key is waited for", "# quillmar journal 1\n= 1\n",
+       "2: an answer where the program waits for a key at the welcome panel\n"},
+      {"a break where a key is waited for", "# quillmar journal 1\n!\n",
+       "2: Ctrl+C (\"!\") where the program waits for a key at the welcome panel; only a prompt "
+       "takes it\n"},
+      {"a key where the menu asks", start + ".\n",
+       "4: a key (\".\") where the program asks for an answer at \">\"\n"},
+      {"a key where a wizard asks", start + "= 1\n.\n= open#\n.\n",
+       "7: a key (\".\") where the program asks for an answer at \">>\"\n"},
+      {"records after the program's end", start + "= 4\n# a key: the OK button\n.\n= 1\n.\n",
+       "7: the program has ended, and this record and any after it are left over\n"},
+      {"records after the start module's exitX", start + "= 1\n.\n= start<@>\n= exitX\n= 4\n",
+       "8: the program has ended, and this record and any after it are left over\n"},
+  };
+  for (const ErrorCase& c : cases) {
+    TempDir dir;
+    writeFile("j.journal", c.journal);
+    testing_support::ReplayOutcome outcome = testing_support::replayJournal("j.journal");
+    EXPECT_EQ(outcome.status, 2) << c.name;
+    EXPECT_EQ(outcome.err, "j.journal:" + c.error) << c.name;
+    EXPECT_EQ(outcome.out, "") << c.name;
+  }
+}
+
+TEST(JournalReplay, AJournalThatCannotBeReadStopsBeforeAnythingRuns) {
+  TempDir dir;
+  std::filesystem::create_directory("a directory");
+  const ErrorCase cases[] = {
+      {"missing", "missing.journal", "1: cannot open the journal: No such file or directory\n"},
+      {"a directory", "a directory", "1: cannot read the journal: Is a directory\n"},
+  };
+  for (const ErrorCase& c : cases) {
+    testing_support::ReplayOutcome outcome = testing_support::replayJournal(c.journal);
+    EXPECT_EQ(outcome.status, 2) << c.name;
+    EXPECT_EQ(outcome.err, c.journal + ":" + c.error) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "tests/support/journal_run.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "console/output_file.h"
+#include "frontend/answer_journal.h"
+#include "frontend/replay_command.h"
+
+namespace testing_support {
+
+frontend::RunEnd runJournaled(console::ScriptedTerminal& terminal, const std::string& journalPath,
+                              console::CommandRunner* runner) {
+  int fd = ::open(journalPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot create " + journalPath);
+  frontend::AnswerJournal journal(fd, journalPath);
+  console::OutputFile file;
+  console::WaitHooks* hooks[] = {&journal};
+  return frontend::runQuillmarSession(terminal, file, runner, hooks);
+}
+
+ReplayOutcome replayJournal(const std::string& path) {
+  ReplayOutcome outcome;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  outcome.status = frontend::runReplay(path, false);
+  std::fflush(stdout);
+  outcome.out = testing::internal::GetCapturedStdout();
+  outcome.err = testing::internal::GetCapturedStderr();
+  return outcome;
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "<missing>";
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace testing_support

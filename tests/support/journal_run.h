@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "console/command_runner.h"
+#include "console/scripted_terminal.h"
+#include "frontend/quillmar_app.h"
+
+namespace testing_support {
+
+// Runs the whole of quillmar in-process on the scripted terminal, in the current directory,
+// with an answer journal kept in the file at journalPath, as a run on the terminal keeps one.
+frontend::RunEnd runJournaled(console::ScriptedTerminal& terminal, const std::string& journalPath,
+                              console::CommandRunner* runner = nullptr);
+
+// What quillmar --replay printed and returned.
+struct ReplayOutcome {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+// quillmar --replay path, in-process in the current directory.
+ReplayOutcome replayJournal(const std::string& path);
+
+// The text written to a file, replacing what it held.
+void writeFile(const std::string& path, const std::string& text);
+// The bytes of a file, or "<missing>".
+std::string readFile(const std::string& path);
+
+}  // namespace testing_support
