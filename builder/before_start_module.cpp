@@ -11,7 +11,7 @@ Next startCommand(BuilderContext& context) {
 }
 
 Next openCommand(BuilderContext& context) {
-  std::string name = context.console.askText(">>", false);
+  std::string name = context.console.askText(">>");
   context.file.open(name);
   context.console.printLine("file " + name + " opened as #1<");
   return Next::Stay;

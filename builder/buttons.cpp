@@ -59,13 +59,13 @@ Next buttonWizard(BuilderContext& context) {
   printLines(console, kPicture);
   std::string type;
   do {
-    type = console.askText(">CHOOSE TYPE 1/2>", false);
+    type = console.askText(">CHOOSE TYPE 1/2>");
   } while (type != "1" && type != "2");
   Button button;
-  button.row = console.askNumber(">where should they be  LOCATE left upper corner X,y>", false);
-  button.column = console.askNumber(">where should they be  LOCATE left upper corner x,Y>", false);
-  button.textColor = console.askNumber(">color of text in button>", false);
-  button.backColor = console.askNumber(">color of background in button>", false);
+  button.row = console.askNumber(">where should they be  LOCATE left upper corner X,y>");
+  button.column = console.askNumber(">where should they be  LOCATE left upper corner x,Y>");
+  button.textColor = console.askNumber(">color of text in button>");
+  button.backColor = console.askNumber(">color of background in button>");
   button.label = console.askLine(">text in button (example OK!)>");
   console.printLine("OK...  WRITTING TO FILE<");
   context.writer.line({"rem buttons..."});

@@ -34,7 +34,7 @@ void runBuilder(console::Console& console, BuilderState& state, console::OutputF
   Module module = Module::BeforeStart;
   for (;;) {
     const ModuleTable& table = tableOf(module);
-    std::string answer = console.askText(table.prompt, false);
+    std::string answer = console.askText(table.prompt);
     Next next = Next::Stay;
     bool known = false;
     for (const Command& command : table.commands) {

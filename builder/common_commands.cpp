@@ -5,7 +5,7 @@
 namespace builder {
 
 Next printTextLine(BuilderContext& context) {
-  context.state.lineText = context.console.askText(">>", false);
+  context.state.lineText = context.console.askText(">>");
   context.writer.line({context.state.lineText});
   context.console.printLine("Written to file<");
   return Next::Stay;
@@ -19,7 +19,7 @@ Next printWholeLine(BuilderContext& context) {
 }
 
 Next shellCommand(BuilderContext& context) {
-  context.state.shellCommand = context.console.askText(">>", false);
+  context.state.shellCommand = context.console.askText(">>");
   context.console.runCommand(context.state.shellCommand);
   return Next::Stay;
 }

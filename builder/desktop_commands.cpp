@@ -3,17 +3,17 @@
 namespace builder {
 
 Next askDesktopColors(BuilderContext& context) {
-  context.state.desktopTextColor = context.console.askNumber(">text>", false);
-  context.state.desktopBackColor = context.console.askNumber(">background>", false);
+  context.state.desktopTextColor = context.console.askNumber(">text>");
+  context.state.desktopBackColor = context.console.askNumber(">background>");
   return Next::Stay;
 }
 
 Next writeDesktopTitle(BuilderContext& context) {
   console::Console& console = context.console;
-  const float textColor = console.askNumber("COLOR txt>", false);
-  const float backColor = console.askNumber("COLOR background>", false);
-  const float column = console.askNumber("Locate 1,", true);
-  const std::string title = console.askText(">>", false);
+  const float textColor = console.askNumber("COLOR txt>");
+  const float backColor = console.askNumber("COLOR background>");
+  const float column = console.askNumber("Locate 1,", console::PromptEnd::QuestionMark);
+  const std::string title = console.askText(">>");
   // The title keeps its colours in the generated program: nothing puts the desktop's back.
   context.writer.lines({
       {"LOCATE 1", ",", N(column)},

@@ -49,12 +49,11 @@ Next divisionWizard(BuilderContext& context) {
   console::Console& console = context.console;
   printLines(console, kIntro);
   for (;;) {
-    const std::string choice = console.askText(">divide? ('x' to exit, '1' to continue)>", false);
+    const std::string choice = console.askText(">divide? ('x' to exit, '1' to continue)>");
     if (choice == "x") return Next::Stay;
     if (choice == "1") break;
   }
-  const float distance =
-      console.askNumber(">choose distance between left | and division |>", false);
+  const float distance = console.askNumber(">choose distance between left | and division |>");
   console.printLine("WRITTING TO FILE<");
   writeDivider(context.writer, context.state, context.state.windowColumn + distance);
   printLines(console, kDone);

@@ -5,25 +5,24 @@
 namespace builder {
 
 Next colorStatement(BuilderContext& context) {
-  const float text = context.console.askNumber("text>>", false);
-  const float desktop = context.console.askNumber("desktop>>", false);
+  const float text = context.console.askNumber("text>>");
+  const float desktop = context.console.askNumber("desktop>>");
   context.writer.line({"color ", N(text), ",", N(desktop)});
   context.console.printLine("Written to file<");
   return Next::Stay;
 }
 
 Next locateStatement(BuilderContext& context) {
-  const float row = context.console.askNumber("X,y>>", false);
-  const float column = context.console.askNumber("x,Y>>", false);
+  const float row = context.console.askNumber("X,y>>");
+  const float column = context.console.askNumber("x,Y>>");
   context.writer.line({"locate ", N(row), ",", N(column)});
   context.console.printLine("Written to file<");
   return Next::Stay;
 }
 
 Next copyrightLines(BuilderContext& context) {
-  const std::string owner = context.console.askText("COPYRIGHT BY>>", false);
-  const std::string date =
-      context.console.askText("@ [date] all rights reserved.   DATE:>>", false);
+  const std::string owner = context.console.askText("COPYRIGHT BY>>");
+  const std::string date = context.console.askText("@ [date] all rights reserved.   DATE:>>");
   // Both are print statements: the generated program shows the words, remark text included.
   context.writer.lines({
       {"print ", dq, "rem your copyrights...", dq},

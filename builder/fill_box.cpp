@@ -22,14 +22,14 @@ constexpr std::string_view kBoxPicture[] = {
 Next fillInBoxWizard(BuilderContext& context) {
   console::Console& console = context.console;
   printLines(console, kFillIntro);
-  const float row = console.askNumber("enter x,y of the fill in box X,y>", false);
-  const float column = console.askNumber("enter x,y of the fill in box Y,x>", false);
-  const float textColor = console.askNumber("enter color of text>", false);
-  const float backColor = console.askNumber("enter color of backgraund>", false);
+  const float row = console.askNumber("enter x,y of the fill in box X,y>");
+  const float column = console.askNumber("enter x,y of the fill in box Y,x>");
+  const float textColor = console.askNumber("enter color of text>");
+  const float backColor = console.askNumber("enter color of backgraund>");
   console.printLine("enter a sign that is in fillinbox for non use 2 inverted commas>");
   const std::string sign = console.askLine("(example: enter data here)>");
-  const float length = console.askNumber("lenght>", false);
-  const std::string variable = console.askText("input x$ or x what x is to be>", false);
+  const float length = console.askNumber("lenght>");
+  const std::string variable = console.askText("input x$ or x what x is to be>");
   console.printLine("WRITTING TO FILE<");
   // No colour line after the input: the program goes on in the field's colours.
   const std::string position = "locate " + N(row) + "," + N(column);
@@ -48,12 +48,12 @@ Next fillInBoxWizard(BuilderContext& context) {
 Next boxWizard(BuilderContext& context) {
   console::Console& console = context.console;
   printLines(console, kBoxPicture);
-  console.askNumber("how many columns of % is needed>", true);
-  console.askNumber("how many rows of % is needed>", true);
-  console.askNumber("color text>", true);
-  console.askNumber("color backgraund>", true);
-  console.askNumber(">LOCATE LEFT TOP WINDOW CORNER X,y>", false);
-  console.askNumber(">LOCATE LEFT TOP WINDOW CORNER x,Y>", false);
+  console.askNumber("how many columns of % is needed>", console::PromptEnd::QuestionMark);
+  console.askNumber("how many rows of % is needed>", console::PromptEnd::QuestionMark);
+  console.askNumber("color text>", console::PromptEnd::QuestionMark);
+  console.askNumber("color backgraund>", console::PromptEnd::QuestionMark);
+  console.askNumber(">LOCATE LEFT TOP WINDOW CORNER X,y>");
+  console.askNumber(">LOCATE LEFT TOP WINDOW CORNER x,Y>");
   return Next::Stay;
 }
 

@@ -68,9 +68,8 @@ float textLength(std::string_view text) {
 }
 
 Next askWindowCorner(BuilderContext& context) {
-  context.state.windowRow = context.console.askNumber(">LOCATE LEFT TOP WINDOW CORNER X,y>", false);
-  context.state.windowColumn =
-      context.console.askNumber(">LOCATE LEFT TOP WINDOW CORNER x,Y>", false);
+  context.state.windowRow = context.console.askNumber(">LOCATE LEFT TOP WINDOW CORNER X,y>");
+  context.state.windowColumn = context.console.askNumber(">LOCATE LEFT TOP WINDOW CORNER x,Y>");
   return Next::Stay;
 }
 
@@ -78,19 +77,19 @@ Next askWindowFrame(BuilderContext& context) {
   console::Console& console = context.console;
   BuilderState& state = context.state;
   for (std::string_view line : kWindowPlan) console.printLine(line);
-  state.appName = console.askText(">My application-name>", false);
+  state.appName = console.askText(">My application-name>");
   console.printLine(">example: ============   enter frame (left part)>");
-  state.frameLeft = console.askText(">", false);
-  state.frameTextColor = console.askNumber(">ENTER FRAME COLOUR (upper only) COLOR text>", false);
-  state.frameBackColor = console.askNumber(">background>", false);
-  state.bodyRowCount = console.askNumber(">how many | needed?>", false);
+  state.frameLeft = console.askText(">");
+  state.frameTextColor = console.askNumber(">ENTER FRAME COLOUR (upper only) COLOR text>");
+  state.frameBackColor = console.askNumber(">background>");
+  state.bodyRowCount = console.askNumber(">how many | needed?>");
   return Next::Stay;
 }
 
 Next askWindowColors(BuilderContext& context) {
   context.state.bodyTextColor =
-      context.console.askNumber(">window color (not upper frame) COLOR text>", false);
-  context.state.bodyBackColor = context.console.askNumber(">background>", false);
+      context.console.askNumber(">window color (not upper frame) COLOR text>");
+  context.state.bodyBackColor = context.console.askNumber(">background>");
   return Next::Stay;
 }
 

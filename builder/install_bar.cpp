@@ -66,19 +66,16 @@ Next installBarWizard(BuilderContext& context) {
   console::Console& console = context.console;
   printLines(console, kPreview);
   Bar bar;
-  bar.row = console.askNumber(">LOCATE LEFT TOP WINDOW CORNER X,y>", false);
-  bar.column = console.askNumber(">LOCATE LEFT TOP WINDOW CORNER x,Y>", false);
-  bar.color = console.askNumber(">Bar color (background) (%)>", false);
-  bar.length = console.askNumber(">Bar lenght>", false);
-  bar.fillColor =
-      console.askNumber(">2nd  bar color (compleate bar color/ background) (#)>", false);
-  bar.rowCount = console.askNumber(">How many rows needed?>", false);
+  bar.row = console.askNumber(">LOCATE LEFT TOP WINDOW CORNER X,y>");
+  bar.column = console.askNumber(">LOCATE LEFT TOP WINDOW CORNER x,Y>");
+  bar.color = console.askNumber(">Bar color (background) (%)>");
+  bar.length = console.askNumber(">Bar lenght>");
+  bar.fillColor = console.askNumber(">2nd  bar color (compleate bar color/ background) (#)>");
+  bar.rowCount = console.askNumber(">How many rows needed?>");
   console.printLine(">Use for time = 1 to 8000 construction. Warning for different");
-  bar.delay =
-      console.askText(">processor the number may be to big or to small! (y/n)>", false) == "y";
+  bar.delay = console.askText(">processor the number may be to big or to small! (y/n)>") == "y";
   if (bar.delay)
-    bar.speed =
-        console.askNumber(">What speed (recomended 8000 (for Pentium II processors)>", false);
+    bar.speed = console.askNumber(">What speed (recomended 8000 (for Pentium II processors)>");
   console.printLine("Writting to file...<");
 
   LineWriter& writer = context.writer;

@@ -45,7 +45,8 @@ void showPreview(console::Console& console, const MarkField& m) {
 std::string askChoice(console::Console& console) {
   for (;;) {
     console.printLine("write 'edit' to edit the red line or 'omitt' to omitt this section");
-    std::string choice = console.askText("or write 'continue' to continue as it is now>", true);
+    std::string choice = console.askText("or write 'continue' to continue as it is now>",
+                                         console::PromptEnd::QuestionMark);
     if (choice == "omitt" || choice == "continue" || choice == "edit") return choice;
   }
 }
@@ -57,10 +58,10 @@ Next markFieldWizard(BuilderContext& context) {
   LineWriter& writer = context.writer;
   printLines(console, kExamples);
   MarkField m;
-  m.row = console.askNumber("LOCATE Starting POINT X,y>", true);
-  m.column = console.askNumber("LOCATE Starting POINT x,Y>", true);
+  m.row = console.askNumber("LOCATE Starting POINT X,y>", console::PromptEnd::QuestionMark);
+  m.column = console.askNumber("LOCATE Starting POINT x,Y>", console::PromptEnd::QuestionMark);
   m.key = console.askText("What button should deactivite and activite the marking point (1 sign)>",
-                          true);
+                          console::PromptEnd::QuestionMark);
   m.caption = console.askLine("What to write near (example: Use Q-Builder?)>");
   console.printLine("Writting...<");
   writer.lines({

@@ -26,13 +26,13 @@ struct FramelessWindow {
 
 FramelessWindow askFramelessWindow(console::Console& console) {
   FramelessWindow w;
-  w.headTextColor = console.askNumber("># color text>", false);
-  w.headBackColor = console.askNumber("># color background>", false);
-  w.rowTextColor = console.askNumber(">% color text>", false);
-  w.rowBackColor = console.askNumber(">% color background>", false);
-  w.windowTitle = console.askText(">title>", false);
-  w.rowCount = console.askNumber(">how many rows of % needed>", false);
-  w.padCount = console.askNumber(">how many # needed not including txt>", false);
+  w.headTextColor = console.askNumber("># color text>");
+  w.headBackColor = console.askNumber("># color background>");
+  w.rowTextColor = console.askNumber(">% color text>");
+  w.rowBackColor = console.askNumber(">% color background>");
+  w.windowTitle = console.askText(">title>");
+  w.rowCount = console.askNumber(">how many rows of % needed>");
+  w.padCount = console.askNumber(">how many # needed not including txt>");
   return w;
 }
 

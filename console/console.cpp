@@ -72,18 +72,18 @@ std::string Console::readLine(std::string_view prompt) {
 
 void Console::redoFromStart() { printLine("Redo from start"); }
 
-std::string Console::askText(std::string_view prompt, bool questionMark) {
+std::string Console::askText(std::string_view prompt, PromptEnd end) {
   std::string shown(prompt);
-  if (questionMark) shown += "? ";
+  if (end == PromptEnd::QuestionMark) shown += "? ";
   for (;;) {
     if (std::optional<std::string> answer = readTextAnswer(readLine(shown))) return *answer;
     redoFromStart();
   }
 }
 
-float Console::askNumber(std::string_view prompt, bool questionMark) {
+float Console::askNumber(std::string_view prompt, PromptEnd end) {
   std::string shown(prompt);
-  if (questionMark) shown += "? ";
+  if (end == PromptEnd::QuestionMark) shown += "? ";
   for (;;) {
     NumberAnswer answer = readNumberAnswer(readLine(shown));
     if (answer.status == NumberAnswer::Status::Accepted) return answer.value;

@@ -11,6 +11,10 @@
 
 namespace console {
 
+// How a prompt ends on the screen: as written, or with "? " after it, as QuickBasic's INPUT
+// without a semicolon shows it.
+enum class PromptEnd { AsGiven, QuestionMark };
+
 // The text screen and keyboard that every screen of the programs draws and asks through,
 // with the display-mode switch, the command interpreter and the directory listing. It draws
 // only into the screen model, and pushes the model to the terminal before every wait. What
@@ -35,8 +39,9 @@ class Console {
   void moveCursor(int row, int column);
   void printText(std::string_view text);
   void printLine(std::string_view text);
-  std::string askText(std::string_view prompt, bool questionMark);
-  float askNumber(std::string_view prompt, bool questionMark);
+  // The prompts of answers: shown as given, or followed by "? ".
+  std::string askText(std::string_view prompt, PromptEnd end = PromptEnd::AsGiven);
+  float askNumber(std::string_view prompt, PromptEnd end = PromptEnd::AsGiven);
   std::string askLine(std::string_view prompt);
   // `screen` names what waits, for the hooks (an answer journal writes it as a comment).
   void waitKey(std::string_view screen = {});

@@ -22,19 +22,19 @@ struct Fixture {
 TEST(ConsolePrompts, QuestionMarkAddsAQuestionMarkAndABlank) {
   Fixture f;
   f.terminal.line("a").line("7");
-  EXPECT_EQ(f.console.askText("Name", true), "a");
-  EXPECT_EQ(f.console.askNumber("Locate 1,", true), 7);
+  EXPECT_EQ(f.console.askText("Name", console::PromptEnd::QuestionMark), "a");
+  EXPECT_EQ(f.console.askNumber("Locate 1,", console::PromptEnd::QuestionMark), 7);
   EXPECT_EQ(f.row(1, 7), "Name? a");
   EXPECT_EQ(f.row(2, 12), "Locate 1,? 7");
   f.terminal.line("b");
-  EXPECT_EQ(f.console.askText(">>", false), "b");
+  EXPECT_EQ(f.console.askText(">>"), "b");
   EXPECT_EQ(f.row(3, 4), ">>b ");
 }
 
 TEST(ConsolePrompts, RefusedAnswersAreAskedAgainOnTheNextLine) {
   Fixture f;
   f.terminal.line("1,2").line("5x").line("1E39").line("2.5");
-  EXPECT_EQ(f.console.askNumber(">n>", false), 2.5f);
+  EXPECT_EQ(f.console.askNumber(">n>"), 2.5f);
   const char* rows[] = {">n>1,2",  "Redo from start", ">n>5x",           "Redo from start",
                         ">n>1E39", "Overflow",        "Redo from start", ">n>2.5"};
   for (int r = 0; r < 8; ++r) {
@@ -216,7 +216,7 @@ TEST(ConsoleOperations, HooksHearOfEveryWaitBeforeItAndOfEveryAnswerAfterIt) {
   f.terminal.key(Key::character(' ')).line("1,").line("5").key(Key::of(Key::Type::Interrupt));
 
   f.console.waitKey("the panel");
-  EXPECT_EQ(f.console.askNumber(">n>", true), 5);
+  EXPECT_EQ(f.console.askNumber(">n>", console::PromptEnd::QuestionMark), 5);
   f.console.runCommand("ls");
   EXPECT_THROW(f.console.askLine(">"), ProgramEnd);
 

@@ -34,7 +34,7 @@ const console::Panel& dosShellPanel() {
 Screen dosWindow(console::Console& console) {
   console::drawPanel(console, dosShellPanel());
   console::drawInputField(console, kCommandField.row, kCommandField.column, kCommandField.width);
-  std::string dosCommandLine = console.askText("", false);
+  std::string dosCommandLine = console.askText("");
   console.setColors(0, 0);
   // Mode 12 gave the command a full screen of its own on the original console.
   console.setDisplayMode(12);

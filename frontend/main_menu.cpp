@@ -23,7 +23,7 @@ constexpr Choice kChoices[] = {
 Screen mainMenu(console::Console& console) {
   console::drawPanel(console, mainMenuPanel());
   console::drawInputField(console, kMainMenuField.row, kMainMenuField.column, kMainMenuField.width);
-  std::string answer = console.askText(">", false);
+  std::string answer = console.askText(">");
   console::drawOkButton(console, kMainMenuOk);
   console.waitKey("the main menu's OK button");
   if (answer == "4") console.endProgram();

@@ -25,7 +25,7 @@ std::optional<MenuTarget> askMenuPage(console::Console& console, std::span<const
     console.printLine(entry.label);
   }
   console.moveCursor(25, 1);
-  std::string answer = console.askText(kTutorialMenuPrompt, false);
+  std::string answer = console.askText(kTutorialMenuPrompt);
   for (const MenuEntry& entry : page)
     if (answer == entry.answer) return entry.opens;
   return std::nullopt;
