@@ -1,6 +1,6 @@
 // The test interpreter on programs of the forms the builder writes, taken from the worked
 // examples of each command: the pictures they draw, and the faults they must not hide.
-#include "tests/support/qbasic_interpreter.h"
+#include "tests/support/scripted_basic.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,16 @@
 
 namespace {
 
-using testing_support::BasicError;
+using preview::BasicError;
 using testing_support::CellBlock;
 using testing_support::CellText;
 using testing_support::pictureDifferences;
-using testing_support::QBasicInterpreter;
+using testing_support::ScriptedBasic;
 using testing_support::ScreenPicture;
-using Outcome = QBasicInterpreter::Outcome;
+using Outcome = ScriptedBasic::Outcome;
 
 // A program as the builder writes it: every line ended by CR LF.
-std::string program(std::initializer_list<std::string> lines) {
+std::string program(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
@@ -82,14 +82,14 @@ constexpr CellText kFramedTexts[] = {
 const ScreenPicture kFramedPicture{kFramedBlocks, kFramedTexts};
 
 TEST(QBasicInterpreter, FramedWindowWithItsShadowWaitsAtTheTrailer) {
-  QBasicInterpreter basic;
+  ScriptedBasic basic;
   EXPECT_EQ(basic.run(kDesktop + kFramedWindow + kCreditTrailer), Outcome::WaitingForKey);
   ASSERT_EQ(basic.reads().size(), 1u);
   EXPECT_EQ(pictureDifferences(basic.screen(), kFramedPicture), "");
 }
 
 TEST(QBasicInterpreter, CreditTrailerShowsTheCreditsAfterAKeyAndEndsAfterTheSecond) {
-  QBasicInterpreter basic({"x", "y"});
+  ScriptedBasic basic({"x", "y"});
   EXPECT_EQ(basic.run(kDesktop + kFramedWindow + kCreditTrailer), Outcome::Ended);
   ASSERT_EQ(basic.reads().size(), 2u);
   EXPECT_EQ(pictureDifferences(basic.reads()[0], kFramedPicture), "");
@@ -113,7 +113,7 @@ TEST(QBasicInterpreter, FramelessWindowOfTheWorkedExampleIsTheDemosWindow) {
       rows + program({"color  15 , 9 ", "rem end..."}) +
       program({"locate  9 , 10 ", "color  0 , 7 ",
                "print " + quoted("    Noframe application example.                     ")});
-  QBasicInterpreter basic;
+  ScriptedBasic basic;
   EXPECT_EQ(basic.run(window + kCreditTrailer), Outcome::WaitingForKey);
   EXPECT_EQ(pictureDifferences(basic.screen(), testing_support::kNoframeWindowPicture), "");
 }
@@ -127,7 +127,7 @@ TEST(QBasicInterpreter, DividerRunsThroughTheFramedWindow) {
       {5, 10, "+====| Demo |====+"}, {6, 10, "|"}, {6, 27, "|"}, {7, 10, "|"}, {7, 27, "|"},
       {8, 10, "+----------------+"}, {8, 16, "+"}, {7, 16, "|"}, {6, 16, "|"}, {5, 16, "+"},
   };
-  QBasicInterpreter basic;
+  ScriptedBasic basic;
   EXPECT_EQ(basic.run(kDesktop + kFramedWindow + divider), Outcome::Ended);
   EXPECT_EQ(pictureDifferences(basic.screen(), ScreenPicture{kFramedBlocks, kTexts}), "");
 }
@@ -162,7 +162,7 @@ TEST(QBasicInterpreter, ButtonsOfBothTypesWithTheShadowOfTheBox) {
   };
   constexpr CellText kTexts[] = {
       {3, 5, "  <OK>  "}, {10, 30, "+-----+"}, {11, 30, "| OK! |"}, {12, 30, "+-----+"}};
-  QBasicInterpreter basic;
+  ScriptedBasic basic;
   EXPECT_EQ(basic.run(kDesktop + buttons), Outcome::Ended);
   EXPECT_EQ(pictureDifferences(basic.screen(), ScreenPicture{kBlocks, kTexts}), "");
 }
@@ -172,11 +172,11 @@ TEST(QBasicInterpreter, FillInFieldWaitsForTheAnswerInItsColours) {
                                "locate  10 , 20 ", "input " + quoted("enter data here") + ",x$"});
   constexpr CellBlock kBlocks[] = {{1, 1, 24, 80, 15, 9}, {10, 20, 10, 34, 0, 7}};
   constexpr CellText kTexts[] = {{10, 20, "enter data here"}};
-  QBasicInterpreter waiting;
+  ScriptedBasic waiting;
   EXPECT_EQ(waiting.run(kDesktop + field), Outcome::WaitingForKey);
   EXPECT_EQ(pictureDifferences(waiting.screen(), ScreenPicture{kBlocks, kTexts}), "");
 
-  QBasicInterpreter answered({"Ann"});
+  ScriptedBasic answered({"Ann"});
   EXPECT_EQ(answered.run(kDesktop + field), Outcome::Ended);
   EXPECT_EQ(answered.variable("x$"), "Ann");
   constexpr CellBlock kAnsweredBlocks[] = {{1, 1, 24, 80, 15, 9}, {10, 20, 10, 37, 0, 7}};
@@ -218,7 +218,7 @@ TEST(QBasicInterpreter, MarkFieldShowsXInItsBoxOnlyAfterItsKey) {
        "a[ ] Use 'a' letter?"},
   };
   for (const Case& c : kCases) {
-    QBasicInterpreter basic(c.keys);
+    ScriptedBasic basic(c.keys);
     EXPECT_EQ(basic.run(kDesktop + kField + c.lines + kTail), c.outcome) << c.name;
     EXPECT_EQ(basic.screen().rowText(5).substr(9, 20), c.row5) << c.name;
     EXPECT_EQ(basic.screen().cell(5, 12).attr, console::pcAttribute(15, 9)) << c.name;
@@ -245,7 +245,7 @@ TEST(QBasicInterpreter, BarFillsColumnByColumn) {
     std::string bar = kDesktop + kEmptyBar;
     for (int steps = 0; steps <= 3; ++steps) {
       if (steps > 0) bar += step(19 + steps, delay);
-      QBasicInterpreter basic;
+      ScriptedBasic basic;
       EXPECT_EQ(basic.run(bar), Outcome::Ended);
       for (int row = 10; row <= 11; ++row) {
         for (int column = 20; column <= 23; ++column) {
@@ -267,14 +267,14 @@ TEST(QBasicInterpreter, BarFillsColumnByColumn) {
 }
 
 TEST(QBasicInterpreter, FullScreenSwitchLeavesABlankTextScreen) {
-  QBasicInterpreter basic;
+  ScriptedBasic basic;
   EXPECT_EQ(basic.run(kDesktop + program({"print " + quoted("gone"), "screen 12", "screen 0"})),
             Outcome::Ended);
   EXPECT_EQ(basic.screen(), console::ScreenBuffer());
 }
 
 TEST(QBasicInterpreter, CountedLoopBelowOneRunsNoPass) {
-  QBasicInterpreter basic;
+  ScriptedBasic basic;
   EXPECT_EQ(basic.run(program({"FOR time = 1 TO  .5 ", "print " + quoted("x"), "NEXT time"})),
             Outcome::Ended);
   EXPECT_EQ(basic.screen().cell(1, 1).ch, U' ');
@@ -284,7 +284,7 @@ TEST(QBasicInterpreter, CountedLoopBelowOneRunsNoPass) {
 // A fractional place, as a bar of 2.5 rows writes, goes to the nearest row, halves to the
 // even one.
 TEST(QBasicInterpreter, FractionalPlacesRoundHalvesToEven) {
-  QBasicInterpreter basic;
+  ScriptedBasic basic;
   EXPECT_EQ(basic.run(program({"locate  11.5 , 21 ", "print " + quoted("a"), "locate  10.5 , 21.4 ",
                                "print " + quoted("b")})),
             Outcome::Ended);
@@ -293,53 +293,225 @@ TEST(QBasicInterpreter, FractionalPlacesRoundHalvesToEven) {
 }
 
 // A statement the interpreter does not know, or one QuickBasic refuses, is never skipped.
-TEST(QBasicInterpreter, UnknownOrRefusedStatementsFail) {
-  const std::vector<std::string> kPrograms[] = {
-      {"beep"},
-      {"printx"},
-      {"color15 , 9 "},
-      {"print x"},
-      {"print " + quoted("a") + " " + quoted("b")},
-      {"locate 5"},
-      {"locate  5 , "},
-      {"color"},
-      {"goto 10"},
-      {"locate 5,10: print " + quoted("a")},
-      {"cls 2"},
-      {"screen 13"},
-      {"end"},
-      {"do"},
-      {"loop while inkey$ = " + quoted("")},
-      {"NEXT time"},
-      {"FOR time = 1 TO  3 "},
-      {"if key$ =" + quoted("a") + " then"},
-      {"key$ = 5"},
-      {"locate 0,1"},
-      {"locate 26,1"},
-      {"locate 1,81"},
-      {"color 32,0"},
-      {"color 1,16"},
-      {"color-1 , 9 "},
-      {"locate  1E+07 , 1 "},
-      {"screen 12", "color  15 , 9 "},
+// Every fault stops the program with its line and cause: a statement or expression the
+// interpreter does not know, a block left open, a type that does not fit (all found before
+// the program runs), or an error QuickBasic reports while it runs.
+TEST(QBasicInterpreter, FaultsNameTheirLineAndCause) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::size_t line;
+    std::string message;
   };
-  for (const std::vector<std::string>& lines : kPrograms) {
+  const std::string kDeep = "x = " + std::string(500, '(') + "1" + std::string(500, ')');
+  std::string longSum = "x = 1";
+  for (int i = 0; i < 1000; ++i) longSum += " + 1";
+  const Case kCases[] = {
+      {{"cls", "rem fine", "locate  3 , 4 ", "beeep"}, 4, "unknown statement \"beeep\""},
+      {{"printx"}, 1, "unknown statement \"printx\""},
+      {{"color15 , 9 "}, 1, "unknown statement \"color15 , 9\""},
+      {{"locate  5 , "}, 1, "unknown statement \"locate  5 ,\""},
+      {{"color"}, 1, "unknown statement \"color\""},
+      {{"goto 10"}, 1, "unknown statement \"goto 10\""},
+      {{"cls 2"}, 1, "unknown statement \"cls 2\""},
+      {{"if x then 20"}, 1, "unknown statement \"if x then 20\""},
+      {{"print #1, x"}, 1, "Syntax error \"print #1, x\""},
+      {{"x = chr$("}, 1, "unknown expression \"x = chr$(\""},
+      {{"print timer"}, 1, "unknown expression \"print timer\""},
+      {{"x = tab(3)"}, 1, "unknown expression \"x = tab(3)\""},
+      {{"print", "do"}, 2, "DO without LOOP"},
+      {{"loop while inkey$ = " + quoted("")}, 1, "LOOP without DO"},
+      {{"NEXT time"}, 1, "NEXT without FOR"},
+      {{"FOR time = 1 TO  3 "}, 1, "FOR without NEXT"},
+      {{"for i = 1 to 2", "for j = 1 to 2", "next i"}, 3, "NEXT without FOR"},
+      {{"if key$ =" + quoted("a") + " then"}, 1, "Block IF without END IF"},
+      {{"end if"}, 1, "END IF without block IF"},
+      {{"else"}, 1, "ELSE without IF"},
+      {{"while 1"}, 1, "WHILE without WEND"},
+      {{"exit do"}, 1, "EXIT DO not within DO...LOOP"},
+      {{"key$ = 5"}, 1, "Type mismatch"},
+      {{"print 1 + " + quoted("a")}, 1, "Type mismatch"},
+      {{"if " + quoted("a") + " then print"}, 1, "Type mismatch"},
+      {{kDeep}, 1, "Expression too complex"},
+      {{longSum}, 1, "Expression too complex"},
+      {{"locate 0,1"}, 1, "Illegal function call"},
+      {{"locate 26,1"}, 1, "Illegal function call"},
+      {{"locate 1,81"}, 1, "Illegal function call"},
+      {{"color 32,0"}, 1, "Illegal function call"},
+      {{"color 1,16"}, 1, "Illegal function call"},
+      {{"color-1 , 9 "}, 1, "Illegal function call"},
+      {{"locate  1E+07 , 1 "}, 1, "Overflow"},
+      {{"screen 12", "color  15 , 9 "}, 2, "Illegal function call"},
+      {{"screen 13"}, 1, "SCREEN 13 draws graphics, which the preview does not show"},
+      {{"screen 5"}, 1, "Illegal function call"},
+      {{"x = 1 / 0"}, 1, "Division by zero"},
+      {{"i% = 32767", "i% = i% + 1"}, 2, "Overflow"},
+      {{"for i% = 32766 to 32767", "next"}, 2, "Overflow"},
+      {{"print chr$(256)"}, 1, "Illegal function call"},
+      {{"print asc(" + quoted("") + ")"}, 1, "Illegal function call"},
+      {{"a$ = space$(30000)", "a$ = a$ + a$"}, 2, "String too long"},
+      {{"x = sqr(-1)"}, 1, "Illegal function call"},
+  };
+  for (const Case& c : kCases) {
     std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    QBasicInterpreter basic;
-    EXPECT_THROW(basic.run(text), BasicError) << text;
+    for (const std::string& line : c.lines) text += line + "\r\n";
+    ScriptedBasic basic;
+    try {
+      basic.run(text);
+      ADD_FAILURE() << "no fault: " << text;
+    } catch (const BasicError& error) {
+      EXPECT_EQ(error.line(), c.line) << text;
+      EXPECT_EQ(error.what(), c.message) << text;
+    }
   }
 }
 
-TEST(QBasicInterpreter, AFailureNamesItsLine) {
-  QBasicInterpreter basic;
-  try {
-    basic.run(program({"cls", "rem fine", "locate  3 , 4 ", "beep"}));
-    FAIL() << "beep was run";
-  } catch (const BasicError& error) {
-    EXPECT_EQ(error.line(), 4u);
-    EXPECT_STREQ(error.what(), "line 4: unknown statement: \"beep\"");
+// A statement the interpreter does not know stops the program before it draws anything.
+TEST(QBasicInterpreter, AnUnknownStatementStopsTheProgramBeforeItRuns) {
+  testing_support::ListKeyboard keys;
+  preview::QBasicInterpreter basic(keys);
+  EXPECT_THROW(basic.run(program({"cls", "print " + quoted("drawn"), "beeep"})), BasicError);
+  EXPECT_EQ(basic.screen(), console::ScreenBuffer());
+}
+
+// What the builder never writes, but a hand-written program of its kind does: each program
+// and the rows it leaves (trailing blanks cut, from row 1).
+TEST(QBasicInterpreter, QuickBasicFormsBeyondTheBuilders) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::vector<std::string> rows;
+  };
+  const Case kCases[] = {
+      {{"print x"}, {" 0"}},
+      {{"print " + quoted("a") + " " + quoted("b")}, {"ab"}},
+      {{"print " + quoted("ab") + ";", "locate 3", "print " + quoted("c")}, {"ab", "", "  c"}},
+      {{"locate 2,3: print " + quoted("a") + ": print " + quoted("b")}, {"", "  a", "b"}},
+      {{"print " + quoted("a"), "end", "print " + quoted("b")}, {"a"}},
+      {{"? " + quoted("short")}, {"short"}},
+      {{"print 1; -2; 2.5; 1 / 3; 1e7; 10000000; 1.5 + 1.25"},
+       {" 1 -2  2.5  .3333333  1E+07  10000000  2.75"}},
+      {{"x# = 1 / 3#", "print x#; 2 ^ 10; 7 \\ 2; 7 mod 3; -7 mod 3"},
+       {" .3333333333333333  1024  3  1 -1"}},
+      {{"print 1 < 2; " + quoted("a") + " = " + quoted("b") + "; not 0; 6 and 3; 6 or 3"},
+       {"-1  0 -1  2  7"}},
+      {{"print " + quoted("a") + ", " + quoted("b") + ",", "print 1, 2"},
+       {"a             b              1             2"}},
+      {{"print tab(10); " + quoted("x") + "; spc(3); " + quoted("y") + "; tab(2); " + quoted("z")},
+       {"         x   y", " z"}},
+      {{"print left$(" + quoted("hello") + ", 2); mid$(" + quoted("hello") + ", 2, 3); right$(" +
+        quoted("hello") + ", 1); len(" + quoted("abc") + "); ucase$(" + quoted("q") + ")"},
+       {"heello 3 Q"}},
+      {{"print str$(5); val(" + quoted(" 1 2abc") + ") + 1; chr$(65); asc(" + quoted("A") + ")"},
+       {" 5 13 A 65"}},
+      {{"for i = 3 to 1 step -1", "print i;", "next", "print i"}, {" 3  2  1  0"}},
+      {{"for i = 1 to 2: for j = 1 to 2", "print i * 10 + j;", "next j, i"}, {" 11  12  21  22"}},
+      {{"x = 2", "if x = 1 then", "print " + quoted("one"), "elseif x = 2 then",
+        "print " + quoted("two"), "else", "print " + quoted("other"), "end if"},
+       {"two"}},
+      {{"x = 0", "if x then print " + quoted("yes") + " else print " + quoted("no")}, {"no"}},
+      {{"i = 0", "while i < 3", "i = i + 1", "wend", "print i"}, {" 3"}},
+      {{"do while i < 2: i = i + 1: loop", "do until i = 0: i = i - 1: loop", "print i"}, {" 0"}},
+      {{"do", "i = i + 1", "if i = 5 then exit do", "loop", "print i"}, {" 5"}},
+      {{"for i = 1 to 10: if i = 3 then exit for", "next", "print i"}, {" 3"}},
+      {{"print " + quoted("a") + " + chr$(13) + " + quoted("b") + ";", "print chr$(9); " +
+        quoted("t")},
+       {"a", "b       t"}},
+  };
+  for (const Case& c : kCases) {
+    std::string text;
+    for (const std::string& line : c.lines) text += line + "\r\n";
+    ScriptedBasic basic;
+    EXPECT_EQ(basic.run(text), Outcome::Ended) << text;
+    std::vector<std::string> rows;
+    for (int row = 1; row <= static_cast<int>(c.rows.size()); ++row) {
+      std::string shown = basic.screen().rowText(row);
+      rows.push_back(shown.substr(0, shown.find_last_not_of(' ') + 1));
+    }
+    EXPECT_EQ(rows, c.rows) << text;
   }
+}
+
+TEST(QBasicInterpreter, InputReadsItemsAndAsksAgainForWhatDoesNotFit) {
+  struct Case {
+    std::string statement;
+    std::vector<std::string> typed;
+    std::vector<std::pair<std::string, std::string>> variables;
+    std::vector<std::string> rows;
+  };
+  const Case kCases[] = {
+      {"input " + quoted("n") + "; n", {"x", " 5 "}, {{"n", "5"}},
+       {"n? x", "Redo from start", "n?  5"}},
+      {"input a$, b", {"hi, 3"}, {{"a$", "hi"}, {"b", "3"}}, {"? hi, 3"}},
+      {"input a$", {"a, b", quoted("a, b")}, {{"a$", "a, b"}},
+       {"? a, b", "Redo from start", "? \"a, b\""}},
+      {"input i%", {"40000", "-2"}, {{"i%", "-2"}}, {"? 40000", "Overflow", "Redo from start", "? -2"}},
+      {"input " + quoted("empty") + ", n", {""}, {{"n", "0"}}, {"empty"}},
+      {"line input " + quoted("t: ") + "; a$", {"a, \"b\""}, {{"a$", "a, \"b\""}},
+       {"t: a, \"b\""}},
+  };
+  for (const Case& c : kCases) {
+    ScriptedBasic basic(c.typed);
+    EXPECT_EQ(basic.run(program({c.statement})), Outcome::Ended) << c.statement;
+    for (const auto& [name, value] : c.variables)
+      EXPECT_EQ(basic.variable(name), value) << c.statement;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      std::string shown = basic.screen().rowText(static_cast<int>(i) + 1);
+      EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), c.rows[i]) << c.statement;
+    }
+    EXPECT_EQ(basic.screen().cursorRow(), static_cast<int>(c.rows.size()) + 1) << c.statement;
+  }
+}
+
+// A program that can only go on after a key waits for one; one that polls INKEY$ while it
+// changes something goes on by itself. With no key to come, the run ends at the wait.
+TEST(QBasicInterpreter, WaitsForAKeyOnlyWhereNothingElseCanHappen) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    Outcome outcome;
+    const char* row1;
+  };
+  const Case kCases[] = {
+      {"sleep without a time", {"print " + quoted("a"), "sleep", "print " + quoted("b")},
+       Outcome::WaitingForKey, "a"},
+      {"sleep 0", {"sleep 0", "print " + quoted("b")}, Outcome::WaitingForKey, ""},
+      {"sleep with a time passes", {"sleep 5", "print " + quoted("b")}, Outcome::Ended, "b"},
+      {"a loop that redraws the same", {"do", "locate 1,1: print " + quoted("x") + ";",
+                                        "loop while inkey$ = " + quoted("")},
+       Outcome::WaitingForKey, "x"},
+      {"a loop that counts", {"do", "i = i + 1", "k$ = inkey$",
+                              "loop until i = 100 or k$ <> " + quoted(""), "print i"},
+       Outcome::Ended, " 100"},
+      {"input", {"input x"}, Outcome::WaitingForKey, "?"},
+  };
+  for (const Case& c : kCases) {
+    ScriptedBasic basic;
+    EXPECT_EQ(basic.run(program(c.lines)), c.outcome) << c.name;
+    std::string shown = basic.screen().rowText(1);
+    EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), c.row1) << c.name;
+  }
+  ScriptedBasic timed;
+  timed.run(program({"sleep 5", "sleep 2"}));
+  EXPECT_EQ(timed.keyboard().slept(), 7);
+}
+
+// A program that does not end is stopped at the limit, and while it runs the keyboard is
+// given a chance to serve keys and signals every few thousand statements.
+TEST(QBasicInterpreter, AnEndlessLoopStopsAtTheLimitAndPausesOnTheWay) {
+  struct CountingKeyboard : preview::NoKeyboard {
+    int pauses = 0;
+    void pause(const console::ScreenBuffer&) override { ++pauses; }
+  } keyboard;
+  preview::QBasicInterpreter::Limits limits;
+  limits.statements = 10'000;
+  limits.pauseEvery = 1000;
+  preview::QBasicInterpreter basic(keyboard, limits);
+  try {
+    basic.run(program({"do", "i = i + 1", "loop"}));
+    ADD_FAILURE() << "the loop ended";
+  } catch (const BasicError& error) {
+    EXPECT_STREQ(error.what(), "the program does not end: 10000 statements run");
+  }
+  EXPECT_EQ(keyboard.pauses, 10);
 }
 
 }  // namespace
