@@ -36,9 +36,13 @@ Value asc(FunctionContext&, const Args& a) {
   return integer(static_cast<unsigned char>(a[0].text[0]));
 }
 
-Value len(FunctionContext&, const Args& a) { return integer(static_cast<double>(a[0].text.size())); }
+Value len(FunctionContext&, const Args& a) {
+  return integer(static_cast<double>(a[0].text.size()));
+}
 
-Value left(FunctionContext&, const Args& a) { return text(a[0].text.substr(0, countArgument(a[1], 0))); }
+Value left(FunctionContext&, const Args& a) {
+  return text(a[0].text.substr(0, countArgument(a[1], 0)));
+}
 
 Value right(FunctionContext&, const Args& a) {
   std::size_t n = std::min(countArgument(a[1], 0), a[0].text.size());
@@ -99,8 +103,9 @@ Value str(FunctionContext&, const Args& a) { return text(numberText(a[0])); }
 Value hex(FunctionContext&, const Args& a) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%X",
-                a[0].type == NumberType::Integer ? static_cast<unsigned>(wholeArgument(a[0])) & 0xffffu
-                                                 : static_cast<std::uint32_t>(longArgument(a[0])));
+                a[0].type == NumberType::Integer
+                    ? static_cast<unsigned>(wholeArgument(a[0])) & 0xffffu
+                    : static_cast<std::uint32_t>(longArgument(a[0])));
   return text(digits);
 }
 
@@ -119,22 +124,40 @@ Value val(FunctionContext&, const Args& a) {
 
 Value inkey(FunctionContext& context, const Args&) { return text(context.inkey()); }
 
-Value intOf(FunctionContext&, const Args& a) { return Value::ofNumber(std::floor(a[0].number), a[0].type); }
-Value fix(FunctionContext&, const Args& a) { return Value::ofNumber(std::trunc(a[0].number), a[0].type); }
-Value abs(FunctionContext&, const Args& a) { return Value::ofNumber(std::fabs(a[0].number), a[0].type); }
-Value sgn(FunctionContext&, const Args& a) { return integer(a[0].number > 0 ? 1 : a[0].number < 0 ? -1 : 0); }
+Value intOf(FunctionContext&, const Args& a) {
+  return Value::ofNumber(std::floor(a[0].number), a[0].type);
+}
+Value fix(FunctionContext&, const Args& a) {
+  return Value::ofNumber(std::trunc(a[0].number), a[0].type);
+}
+Value abs(FunctionContext&, const Args& a) {
+  return Value::ofNumber(std::fabs(a[0].number), a[0].type);
+}
+Value sgn(FunctionContext&, const Args& a) {
+  return integer(a[0].number > 0 ? 1 : a[0].number < 0 ? -1 : 0);
+}
 
 Value sqr(FunctionContext&, const Args& a) {
   if (a[0].number < 0) throw BasicFault("Illegal function call");
   return Value::ofNumber(std::sqrt(a[0].number), realType(a[0]));
 }
 
-Value cint(FunctionContext&, const Args& a) { return Value::ofNumber(a[0].number, NumberType::Integer); }
-Value clng(FunctionContext&, const Args& a) { return Value::ofNumber(a[0].number, NumberType::Long); }
-Value csng(FunctionContext&, const Args& a) { return Value::ofNumber(a[0].number, NumberType::Single); }
-Value cdbl(FunctionContext&, const Args& a) { return Value::ofNumber(a[0].number, NumberType::Double); }
+Value cint(FunctionContext&, const Args& a) {
+  return Value::ofNumber(a[0].number, NumberType::Integer);
+}
+Value clng(FunctionContext&, const Args& a) {
+  return Value::ofNumber(a[0].number, NumberType::Long);
+}
+Value csng(FunctionContext&, const Args& a) {
+  return Value::ofNumber(a[0].number, NumberType::Single);
+}
+Value cdbl(FunctionContext&, const Args& a) {
+  return Value::ofNumber(a[0].number, NumberType::Double);
+}
 
-Value csrlin(FunctionContext& context, const Args&) { return integer(context.screen().cursorRow()); }
+Value csrlin(FunctionContext& context, const Args&) {
+  return integer(context.screen().cursorRow());
+}
 
 Value pos(FunctionContext& context, const Args&) {
   return integer(std::min(context.screen().cursorColumn(), console::ScreenBuffer::kColumns));
@@ -144,34 +167,20 @@ Value pos(FunctionContext& context, const Args&) {
 Value printCount(FunctionContext&, const Args& a) { return integer(wholeArgument(a[0])); }
 
 constexpr BasicFunction kFunctions[] = {
-    {"abs", false, "n", 1, false, abs},
-    {"asc", false, "s", 1, false, asc},
-    {"cdbl", false, "n", 1, false, cdbl},
-    {"chr$", true, "n", 1, false, chr},
-    {"cint", false, "n", 1, false, cint},
-    {"clng", false, "n", 1, false, clng},
-    {"csng", false, "n", 1, false, csng},
-    {"csrlin", false, "", 0, false, csrlin},
-    {"fix", false, "n", 1, false, fix},
-    {"hex$", true, "n", 1, false, hex},
-    {"inkey$", true, "", 0, false, inkey},
-    {"int", false, "n", 1, false, intOf},
-    {"lcase$", true, "s", 1, false, lcase},
-    {"left$", true, "sn", 2, false, left},
-    {"len", false, "s", 1, false, len},
-    {"ltrim$", true, "s", 1, false, ltrim},
-    {"mid$", true, "snn", 2, false, mid},
-    {"pos", false, "n", 1, false, pos},
-    {"right$", true, "sn", 2, false, right},
-    {"rtrim$", true, "s", 1, false, rtrim},
-    {"sgn", false, "n", 1, false, sgn},
-    {"space$", true, "n", 1, false, space},
-    {"spc", false, "n", 1, true, printCount},
-    {"sqr", false, "n", 1, false, sqr},
-    {"str$", true, "n", 1, false, str},
-    {"string$", true, "n*", 2, false, string},
-    {"tab", false, "n", 1, true, printCount},
-    {"ucase$", true, "s", 1, false, ucase},
+    {"abs", false, "n", 1, false, abs},       {"asc", false, "s", 1, false, asc},
+    {"cdbl", false, "n", 1, false, cdbl},     {"chr$", true, "n", 1, false, chr},
+    {"cint", false, "n", 1, false, cint},     {"clng", false, "n", 1, false, clng},
+    {"csng", false, "n", 1, false, csng},     {"csrlin", false, "", 0, false, csrlin},
+    {"fix", false, "n", 1, false, fix},       {"hex$", true, "n", 1, false, hex},
+    {"inkey$", true, "", 0, false, inkey},    {"int", false, "n", 1, false, intOf},
+    {"lcase$", true, "s", 1, false, lcase},   {"left$", true, "sn", 2, false, left},
+    {"len", false, "s", 1, false, len},       {"ltrim$", true, "s", 1, false, ltrim},
+    {"mid$", true, "snn", 2, false, mid},     {"pos", false, "n", 1, false, pos},
+    {"right$", true, "sn", 2, false, right},  {"rtrim$", true, "s", 1, false, rtrim},
+    {"sgn", false, "n", 1, false, sgn},       {"space$", true, "n", 1, false, space},
+    {"spc", false, "n", 1, true, printCount}, {"sqr", false, "n", 1, false, sqr},
+    {"str$", true, "n", 1, false, str},       {"string$", true, "n*", 2, false, string},
+    {"tab", false, "n", 1, true, printCount}, {"ucase$", true, "s", 1, false, ucase},
     {"val", false, "s", 1, false, val},
 };
 

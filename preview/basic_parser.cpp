@@ -16,19 +16,19 @@ namespace {
 // Words that name no variable: the ones this interpreter knows, and QuickBasic's others, so
 // that a program using one of those stops with a fault instead of reading a variable.
 constexpr std::string_view kReserved[] = {
-    "and",    "beep",   "cls",     "color",  "do",      "else",    "elseif", "end",    "eqv",
-    "exit",   "for",    "if",      "imp",    "input",   "let",     "line",   "locate", "loop",
-    "mod",    "next",   "not",     "or",     "print",   "screen",  "sleep",  "step",   "stop",
-    "system", "then",   "to",      "until",  "wend",    "while",   "xor",    "as",     "call",
-    "case",   "chain",  "circle",  "close",  "common",  "const",   "data",   "date$",  "declare",
-    "def",    "defdbl", "defint",  "deflng", "defsng",  "defstr",  "dim",    "draw",   "eof",
-    "erase",  "erl",    "err",     "error",  "field",   "files",   "fre",    "function",
-    "get",    "gosub",  "goto",    "inp",    "input$",  "is",      "key",    "kill",   "loc",
-    "lof",    "lprint", "lset",    "mkdir",  "name",    "on",      "open",   "out",    "paint",
-    "palette", "peek",  "play",    "point",  "poke",    "pset",    "put",    "randomize",
-    "read",   "redim",  "restore", "resume", "return",  "rnd",     "rset",   "run",    "seek",
-    "select", "shared", "shell",   "sound",  "static",  "sub",     "swap",   "time$",  "timer",
-    "type",   "using",  "view",    "wait",   "width",   "window",  "write",
+    "and",     "beep",   "cls",    "color",  "do",     "else",   "elseif",    "end",      "eqv",
+    "exit",    "for",    "if",     "imp",    "input",  "let",    "line",      "locate",   "loop",
+    "mod",     "next",   "not",    "or",     "print",  "screen", "sleep",     "step",     "stop",
+    "system",  "then",   "to",     "until",  "wend",   "while",  "xor",       "as",       "call",
+    "case",    "chain",  "circle", "close",  "common", "const",  "data",      "date$",    "declare",
+    "def",     "defdbl", "defint", "deflng", "defsng", "defstr", "dim",       "draw",     "eof",
+    "erase",   "erl",    "err",    "error",  "field",  "files",  "fre",       "function", "get",
+    "gosub",   "goto",   "inp",    "input$", "is",     "key",    "kill",      "loc",      "lof",
+    "lprint",  "lset",   "mkdir",  "name",   "on",     "open",   "out",       "paint",    "palette",
+    "peek",    "play",   "point",  "poke",   "pset",   "put",    "randomize", "read",     "redim",
+    "restore", "resume", "return", "rnd",    "rset",   "run",    "seek",      "select",   "shared",
+    "shell",   "sound",  "static", "sub",    "swap",   "time$",  "timer",     "type",     "using",
+    "view",    "wait",   "width",  "window", "write",
 };
 
 // Deeper trees than this are refused: evaluating one recurses once a level.
@@ -51,23 +51,23 @@ struct BinaryOperator {
 constexpr int kNotPrecedence = 6;
 constexpr int kNegatePrecedence = 12;
 constexpr BinaryOperator kBinaryOperators[] = {
-    {"imp", Operator::Imp, 1},        {"eqv", Operator::Eqv, 2},
-    {"xor", Operator::Xor, 3},        {"or", Operator::Or, 4},
-    {"and", Operator::And, 5},        {"=", Operator::Equal, 7},
-    {"<>", Operator::NotEqual, 7},    {"<", Operator::Less, 7},
-    {">", Operator::Greater, 7},      {"<=", Operator::LessEqual, 7},
-    {">=", Operator::GreaterEqual, 7}, {"+", Operator::Add, 8},
-    {"-", Operator::Subtract, 8},     {"mod", Operator::Modulo, 9},
+    {"imp", Operator::Imp, 1},           {"eqv", Operator::Eqv, 2},
+    {"xor", Operator::Xor, 3},           {"or", Operator::Or, 4},
+    {"and", Operator::And, 5},           {"=", Operator::Equal, 7},
+    {"<>", Operator::NotEqual, 7},       {"<", Operator::Less, 7},
+    {">", Operator::Greater, 7},         {"<=", Operator::LessEqual, 7},
+    {">=", Operator::GreaterEqual, 7},   {"+", Operator::Add, 8},
+    {"-", Operator::Subtract, 8},        {"mod", Operator::Modulo, 9},
     {"\\", Operator::IntegerDivide, 10}, {"*", Operator::Multiply, 11},
-    {"/", Operator::Divide, 11},      {"^", Operator::Power, 13},
+    {"/", Operator::Divide, 11},         {"^", Operator::Power, 13},
 };
 
 // An open block while its statements are read.
 struct Block {
   enum class Kind { Do, While, For, If } kind;
-  std::size_t start;     // the DO, WHILE or FOR; for IF, the test waiting for its target
-  int variable = -1;     // FOR's counter
-  bool hasElse = false;  // IF
+  std::size_t start;               // the DO, WHILE or FOR; for IF, the test waiting for its target
+  int variable = -1;               // FOR's counter
+  bool hasElse = false;            // IF
   std::vector<std::size_t> exits;  // jumps to the statement after the block
 };
 
@@ -168,17 +168,17 @@ class Parser {
 };
 
 const Parser::StatementWord Parser::kStatements[] = {
-    {"beep", &Parser::parseBeep},     {"cls", &Parser::parseCls},
-    {"color", &Parser::parseColor},   {"do", &Parser::parseDo},
-    {"else", &Parser::parseElse},     {"elseif", &Parser::parseElseIf},
-    {"end", &Parser::parseEnd},       {"exit", &Parser::parseExit},
-    {"for", &Parser::parseFor},       {"if", &Parser::parseIf},
-    {"input", &Parser::parseInput},   {"let", &Parser::parseLet},
+    {"beep", &Parser::parseBeep},      {"cls", &Parser::parseCls},
+    {"color", &Parser::parseColor},    {"do", &Parser::parseDo},
+    {"else", &Parser::parseElse},      {"elseif", &Parser::parseElseIf},
+    {"end", &Parser::parseEnd},        {"exit", &Parser::parseExit},
+    {"for", &Parser::parseFor},        {"if", &Parser::parseIf},
+    {"input", &Parser::parseInput},    {"let", &Parser::parseLet},
     {"line", &Parser::parseLineInput}, {"locate", &Parser::parseLocate},
-    {"loop", &Parser::parseLoop},     {"next", &Parser::parseNext},
-    {"print", &Parser::parsePrint},   {"screen", &Parser::parseScreen},
-    {"sleep", &Parser::parseSleep},   {"stop", &Parser::parseStop},
-    {"system", &Parser::parseStop},   {"wend", &Parser::parseWend},
+    {"loop", &Parser::parseLoop},      {"next", &Parser::parseNext},
+    {"print", &Parser::parsePrint},    {"screen", &Parser::parseScreen},
+    {"sleep", &Parser::parseSleep},    {"stop", &Parser::parseStop},
+    {"system", &Parser::parseStop},    {"wend", &Parser::parseWend},
     {"while", &Parser::parseWhile},
 };
 
@@ -547,8 +547,7 @@ void Parser::parseElseIf() {
 }
 
 void Parser::closeIf() {
-  if (blocks_.empty() || blocks_.back().kind != Block::Kind::If)
-    fail("END IF without block IF");
+  if (blocks_.empty() || blocks_.back().kind != Block::Kind::If) fail("END IF without block IF");
   Block block = std::move(blocks_.back());
   blocks_.pop_back();
   auto after = static_cast<std::uint32_t>(program_.statements.size());

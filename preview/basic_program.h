@@ -60,12 +60,12 @@ enum class StatementKind : std::uint8_t {
   Assign,
   Input,
   LineInput,
-  Do,        // with an optional WHILE or UNTIL condition; jump: after its LOOP
-  Loop,      // with an optional condition; jump: its DO
-  For,       // jump: after its NEXT
-  Next,      // jump: its FOR
-  IfFalse,   // jumps when its condition is false: to the next branch or after the block
-  Jump,      // the end of a branch: on after the block; also EXIT DO and EXIT FOR
+  Do,       // with an optional WHILE or UNTIL condition; jump: after its LOOP
+  Loop,     // with an optional condition; jump: its DO
+  For,      // jump: after its NEXT
+  Next,     // jump: its FOR
+  IfFalse,  // jumps when its condition is false: to the next branch or after the block
+  Jump,     // the end of a branch: on after the block; also EXIT DO and EXIT FOR
 };
 
 enum class Condition : std::uint8_t { None, While, Until };

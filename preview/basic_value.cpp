@@ -26,7 +26,8 @@ Digits roundedDigits(double magnitude, int precision) {
   std::string kept = all.substr(0, static_cast<std::size_t>(precision));
   if (up) {
     int at = precision - 1;
-    while (at >= 0 && kept[static_cast<std::size_t>(at)] == '9') kept[static_cast<std::size_t>(at--)] = '0';
+    while (at >= 0 && kept[static_cast<std::size_t>(at)] == '9')
+      kept[static_cast<std::size_t>(at--)] = '0';
     if (at < 0) {
       kept.insert(kept.begin(), '1');
       kept.pop_back();
@@ -47,7 +48,9 @@ std::string realText(double value, int precision, char exponentLetter) {
   int p = d.exponent + 1;  // digits before the point in the plain form
   if (p <= precision && p - k >= -precision) {
     if (p >= k) return text + d.digits + std::string(static_cast<std::size_t>(p - k), '0');
-    if (p >= 1) return text + d.digits.substr(0, static_cast<std::size_t>(p)) + "." + d.digits.substr(static_cast<std::size_t>(p));
+    if (p >= 1)
+      return text + d.digits.substr(0, static_cast<std::size_t>(p)) + "." +
+             d.digits.substr(static_cast<std::size_t>(p));
     return text + "." + std::string(static_cast<std::size_t>(-p), '0') + d.digits;
   }
   text += d.digits[0];

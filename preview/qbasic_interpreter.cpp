@@ -63,7 +63,8 @@ std::optional<double> answerNumber(const std::string& text) {
   if (text[at] == '+' || text[at] == '-') ++at;
   std::size_t digits = 0;
   std::string spelled = text.substr(0, at);
-  for (; at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.');
+  for (;
+       at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.');
        ++at) {
     spelled += text[at];
     if (text[at] != '.') ++digits;
@@ -74,7 +75,8 @@ std::optional<double> answerNumber(const std::string& text) {
     ++at;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) spelled += text[at++];
     std::size_t first = at;
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) spelled += text[at++];
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+      spelled += text[at++];
     if (at == first) spelled += '0';
   }
   if (at != text.size()) return std::nullopt;
@@ -95,15 +97,12 @@ struct QBasicInterpreter::Idle {
 
 // In the order of StatementKind.
 const QBasicInterpreter::Handler QBasicInterpreter::kHandlers[] = {
-    &QBasicInterpreter::doNothing,   &QBasicInterpreter::doCls,
-    &QBasicInterpreter::doColor,     &QBasicInterpreter::doLocate,
-    &QBasicInterpreter::doPrint,     &QBasicInterpreter::doScreen,
-    &QBasicInterpreter::doSleep,     &QBasicInterpreter::doBeep,
-    &QBasicInterpreter::doEnd,       &QBasicInterpreter::doAssign,
-    &QBasicInterpreter::doInput,     &QBasicInterpreter::doLineInput,
-    &QBasicInterpreter::doDo,        &QBasicInterpreter::doLoop,
-    &QBasicInterpreter::doFor,       &QBasicInterpreter::doNext,
-    &QBasicInterpreter::doIfFalse,   &QBasicInterpreter::doJump,
+    &QBasicInterpreter::doNothing, &QBasicInterpreter::doCls,     &QBasicInterpreter::doColor,
+    &QBasicInterpreter::doLocate,  &QBasicInterpreter::doPrint,   &QBasicInterpreter::doScreen,
+    &QBasicInterpreter::doSleep,   &QBasicInterpreter::doBeep,    &QBasicInterpreter::doEnd,
+    &QBasicInterpreter::doAssign,  &QBasicInterpreter::doInput,   &QBasicInterpreter::doLineInput,
+    &QBasicInterpreter::doDo,      &QBasicInterpreter::doLoop,    &QBasicInterpreter::doFor,
+    &QBasicInterpreter::doNext,    &QBasicInterpreter::doIfFalse, &QBasicInterpreter::doJump,
 };
 
 QBasicInterpreter::QBasicInterpreter(Keyboard& keyboard) : QBasicInterpreter(keyboard, Limits{}) {}
@@ -337,7 +336,8 @@ void QBasicInterpreter::doScreen(const Statement& s) {
   if (mode == 12) return screen_.switchMode(12, 15, 0);
   for (int graphics : {1, 2, 7, 8, 9, 10, 11, 13})
     if (mode == graphics)
-      throw BasicFault("SCREEN " + std::to_string(mode) + " draws graphics, which the preview does not show");
+      throw BasicFault("SCREEN " + std::to_string(mode) +
+                       " draws graphics, which the preview does not show");
   throw BasicFault("Illegal function call");
 }
 
@@ -365,7 +365,8 @@ std::string QBasicInterpreter::readLine(const Statement& s, std::string_view pro
 }
 
 void QBasicInterpreter::doInput(const Statement& s) {
-  std::string prompt = s.arguments[0].kind == Expr::Kind::Missing ? "" : s.arguments[0].constant.text;
+  std::string prompt =
+      s.arguments[0].kind == Expr::Kind::Missing ? "" : s.arguments[0].constant.text;
   if (s.questionMark) prompt += "? ";
   for (;;) {
     std::string line = readLine(s, prompt);
@@ -406,7 +407,8 @@ void QBasicInterpreter::doInput(const Statement& s) {
 }
 
 void QBasicInterpreter::doLineInput(const Statement& s) {
-  std::string prompt = s.arguments[0].kind == Expr::Kind::Missing ? "" : s.arguments[0].constant.text;
+  std::string prompt =
+      s.arguments[0].kind == Expr::Kind::Missing ? "" : s.arguments[0].constant.text;
   std::string line = readLine(s, prompt);
   assign(s.variables[0], Value::ofString(line));
   if (!s.keepCursor) screen_.endLine();

@@ -1,7 +1,5 @@
 // The test interpreter on programs of the forms the builder writes, taken from the worked
 // examples of each command: the pictures they draw, and the faults they must not hide.
-#include "tests/support/scripted_basic.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -9,6 +7,7 @@
 
 #include "tests/support/noframe_pictures.h"
 #include "tests/support/screen_picture.h"
+#include "tests/support/scripted_basic.h"
 
 namespace {
 
@@ -16,8 +15,8 @@ using preview::BasicError;
 using testing_support::CellBlock;
 using testing_support::CellText;
 using testing_support::pictureDifferences;
-using testing_support::ScriptedBasic;
 using testing_support::ScreenPicture;
+using testing_support::ScriptedBasic;
 using Outcome = ScriptedBasic::Outcome;
 
 // A program as the builder writes it: every line ended by CR LF.
@@ -412,8 +411,8 @@ TEST(QBasicInterpreter, QuickBasicFormsBeyondTheBuilders) {
       {{"do while i < 2: i = i + 1: loop", "do until i = 0: i = i - 1: loop", "print i"}, {" 0"}},
       {{"do", "i = i + 1", "if i = 5 then exit do", "loop", "print i"}, {" 5"}},
       {{"for i = 1 to 10: if i = 3 then exit for", "next", "print i"}, {" 3"}},
-      {{"print " + quoted("a") + " + chr$(13) + " + quoted("b") + ";", "print chr$(9); " +
-        quoted("t")},
+      {{"print " + quoted("a") + " + chr$(13) + " + quoted("b") + ";",
+        "print chr$(9); " + quoted("t")},
        {"a", "b       t"}},
   };
   for (const Case& c : kCases) {
@@ -438,15 +437,21 @@ TEST(QBasicInterpreter, InputReadsItemsAndAsksAgainForWhatDoesNotFit) {
     std::vector<std::string> rows;
   };
   const Case kCases[] = {
-      {"input " + quoted("n") + "; n", {"x", " 5 "}, {{"n", "5"}},
+      {"input " + quoted("n") + "; n",
+       {"x", " 5 "},
+       {{"n", "5"}},
        {"n? x", "Redo from start", "n?  5"}},
       {"input a$, b", {"hi, 3"}, {{"a$", "hi"}, {"b", "3"}}, {"? hi, 3"}},
-      {"input a$", {"a, b", quoted("a, b")}, {{"a$", "a, b"}},
+      {"input a$",
+       {"a, b", quoted("a, b")},
+       {{"a$", "a, b"}},
        {"? a, b", "Redo from start", "? \"a, b\""}},
-      {"input i%", {"40000", "-2"}, {{"i%", "-2"}}, {"? 40000", "Overflow", "Redo from start", "? -2"}},
+      {"input i%",
+       {"40000", "-2"},
+       {{"i%", "-2"}},
+       {"? 40000", "Overflow", "Redo from start", "? -2"}},
       {"input " + quoted("empty") + ", n", {""}, {{"n", "0"}}, {"empty"}},
-      {"line input " + quoted("t: ") + "; a$", {"a, \"b\""}, {{"a$", "a, \"b\""}},
-       {"t: a, \"b\""}},
+      {"line input " + quoted("t: ") + "; a$", {"a, \"b\""}, {{"a$", "a, \"b\""}}, {"t: a, \"b\""}},
   };
   for (const Case& c : kCases) {
     ScriptedBasic basic(c.typed);
@@ -471,16 +476,20 @@ TEST(QBasicInterpreter, WaitsForAKeyOnlyWhereNothingElseCanHappen) {
     const char* row1;
   };
   const Case kCases[] = {
-      {"sleep without a time", {"print " + quoted("a"), "sleep", "print " + quoted("b")},
-       Outcome::WaitingForKey, "a"},
+      {"sleep without a time",
+       {"print " + quoted("a"), "sleep", "print " + quoted("b")},
+       Outcome::WaitingForKey,
+       "a"},
       {"sleep 0", {"sleep 0", "print " + quoted("b")}, Outcome::WaitingForKey, ""},
       {"sleep with a time passes", {"sleep 5", "print " + quoted("b")}, Outcome::Ended, "b"},
-      {"a loop that redraws the same", {"do", "locate 1,1: print " + quoted("x") + ";",
-                                        "loop while inkey$ = " + quoted("")},
-       Outcome::WaitingForKey, "x"},
-      {"a loop that counts", {"do", "i = i + 1", "k$ = inkey$",
-                              "loop until i = 100 or k$ <> " + quoted(""), "print i"},
-       Outcome::Ended, " 100"},
+      {"a loop that redraws the same",
+       {"do", "locate 1,1: print " + quoted("x") + ";", "loop while inkey$ = " + quoted("")},
+       Outcome::WaitingForKey,
+       "x"},
+      {"a loop that counts",
+       {"do", "i = i + 1", "k$ = inkey$", "loop until i = 100 or k$ <> " + quoted(""), "print i"},
+       Outcome::Ended,
+       " 100"},
       {"input", {"input x"}, Outcome::WaitingForKey, "?"},
   };
   for (const Case& c : kCases) {
