@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing Quillmar need, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build pkg-config g++ libncurses-dev libvterm-dev googletest libgtest-dev
-          libbenchmark-dev)
+          libbenchmark-dev python3-pcbasic)
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
 if [ "${1:-}" = "--bench" ]; then packages+=(dialog); fi
 missing=()
