@@ -6,6 +6,10 @@
 namespace preview {
 namespace {
 
+// More words than this on one line are refused, so that no line fills the memory with its
+// words; a long string or remark is one word.
+constexpr std::size_t kLineTokenLimit = 10'000;
+
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool isNameChar(char c) { return isLetter(c) || isDigit(c) || c == '.'; }
@@ -108,6 +112,7 @@ std::vector<Token> tokenize(std::string_view line) {
   std::vector<Token> tokens;
   std::size_t at = 0;
   while (at < line.size()) {
+    if (tokens.size() == kLineTokenLimit) throw BasicFault("Line too long");
     char c = line[at];
     if (c == ' ' || c == '\t') {
       ++at;

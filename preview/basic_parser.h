@@ -9,8 +9,8 @@ namespace preview {
 
 // Bounds on what a program text may make, so that no file exhausts memory or the stack.
 struct ParseLimits {
-  std::size_t nodes = 1'000'000;  // statements and expression parts together
-  int nesting = 100;              // parentheses, operators and one-line IFs within one another
+  std::size_t nodes = 250'000;  // statements and expression parts together
+  int nesting = 100;            // parentheses, operators and one-line IFs within one another
 };
 
 // Reads a whole program text of CR LF (or LF) ended lines and checks it as QuickBasic does

@@ -85,12 +85,11 @@ std::optional<double> answerNumber(const std::string& text) {
 
 }  // namespace
 
-// The state of a program at an INKEY$ that found no key: if it comes round to the same
-// read with all of it unchanged, it can only go on after a key.
+// Where a program was at an INKEY$ that found no key: if it comes round to the same read
+// with no variable changed and the screen as it was, it can only go on after a key.
 struct QBasicInterpreter::Idle {
   std::size_t statement = 0;
-  std::vector<Value> variables;
-  std::vector<LoopState> loops;
+  std::uint64_t changes = 0;
   std::uint64_t drawn = 0;
   console::ScreenBuffer screen;
 };
@@ -170,8 +169,8 @@ std::string QBasicInterpreter::inkey() {
     idle_.reset();
     return key;
   }
-  if (idle_ && idle_->statement == current_ && idle_->variables == variables_ &&
-      idle_->loops == loops_ && (idle_->drawn == drawn_ || idle_->screen == screen_)) {
+  if (idle_ && idle_->statement == current_ && idle_->changes == changes_ &&
+      (idle_->drawn == drawn_ || idle_->screen == screen_)) {
     waitForKey();
     idle_.reset();
     return keyboard_.inkey(screen_);
@@ -183,8 +182,7 @@ std::string QBasicInterpreter::inkey() {
     idle_->screen = screen_;
   }
   idle_->statement = current_;
-  idle_->variables = variables_;
-  idle_->loops = loops_;
+  idle_->changes = changes_;
   idle_->drawn = drawn_;
   return "";
 }
@@ -226,14 +224,15 @@ int QBasicInterpreter::optionalArgument(const Expr& expr, int otherwise) {
 void QBasicInterpreter::assign(int variable, Value value) {
   const Variable& v = program_->variables[static_cast<std::size_t>(variable)];
   Value& held = variables_[static_cast<std::size_t>(variable)];
+  if (!v.isString) value = Value::ofNumber(value.number, v.type);
+  if (value == held) return;
+  ++changes_;
   if (v.isString) {
     std::size_t bytes = stringBytes_ - held.text.size() + value.text.size();
     if (bytes > limits_.stringSpace) throw BasicFault("Out of string space");
     stringBytes_ = bytes;
-    held = std::move(value);
-  } else {
-    held = Value::ofNumber(value.number, v.type);
   }
+  held = std::move(value);
 }
 
 void QBasicInterpreter::doCls(const Statement&) {
@@ -428,8 +427,10 @@ void QBasicInterpreter::doLoop(const Statement& s) {
 void QBasicInterpreter::doFor(const Statement& s) {
   Value start = evaluate(s.arguments[0]);
   LoopState& loop = loops_[static_cast<std::size_t>(s.slot)];
-  loop.limit = evaluate(s.arguments[1]).number;
-  loop.step = s.arguments[2].kind == Expr::Kind::Missing ? 1 : evaluate(s.arguments[2]).number;
+  double limit = evaluate(s.arguments[1]).number;
+  double step = s.arguments[2].kind == Expr::Kind::Missing ? 1 : evaluate(s.arguments[2]).number;
+  if (limit != loop.limit || step != loop.step) ++changes_;
+  loop = LoopState{limit, step};
   assign(s.variables[0], start);
   double counter = variables_[static_cast<std::size_t>(s.variables[0])].number;
   if (loop.step >= 0 ? counter > loop.limit : counter < loop.limit) next_ = s.jump;

@@ -34,7 +34,7 @@ class QBasicInterpreter : private FunctionContext {
     // Statements run before a program that does not end is stopped; 0 for no limit.
     std::uint64_t statements = 50'000'000;
     // Statements between two calls of Keyboard::pause.
-    std::uint64_t pauseEvery = 4096;
+    std::uint64_t pauseEvery = 1024;
     // Bytes that all string variables together may hold.
     std::size_t stringSpace = 4 << 20;
   };
@@ -58,7 +58,6 @@ class QBasicInterpreter : private FunctionContext {
   struct LoopState {
     double limit = 0;
     double step = 1;
-    bool operator==(const LoopState&) const = default;
   };
   struct Idle;
 
@@ -100,9 +99,10 @@ class QBasicInterpreter : private FunctionContext {
   std::vector<Value> variables_;
   std::vector<LoopState> loops_;
   std::size_t stringBytes_ = 0;
-  std::size_t current_ = 0;  // the running statement
-  std::size_t next_ = 0;     // the statement to run next
-  std::uint64_t drawn_ = 0;  // counts the statements that drew
+  std::size_t current_ = 0;    // the running statement
+  std::size_t next_ = 0;       // the statement to run next
+  std::uint64_t drawn_ = 0;    // counts the statements that drew
+  std::uint64_t changes_ = 0;  // counts the changes of variables and loops
   std::unique_ptr<Idle> idle_;
   std::vector<Variable> names_;  // the last program's, for variable()
 };

@@ -364,6 +364,41 @@ TEST(QBasicInterpreter, FaultsNameTheirLineAndCause) {
   }
 }
 
+// No program text may fill the memory or the stack: what goes past the bounds is refused
+// before anything runs.
+TEST(QBasicInterpreter, ProgramsPastTheBoundsAreRefused) {
+  std::string manyWords = "print ";
+  for (int i = 0; i < 6000; ++i) manyWords += "1;";
+  std::string deepIfs;
+  for (int i = 0; i < 200; ++i) deepIfs += "if 1 then ";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t nodes;
+    std::size_t line;
+    std::string message;
+  };
+  const Case kCases[] = {
+      {"words on one line", manyWords + "\r\n", 250'000, 1,
+       "Line too long \"" + manyWords.substr(0, 60) + "...\""},
+      {"statements and expressions", program({"a = 1", "a = 1", "a = 1", "a = 1", "a = 1"}), 10, 5,
+       "Out of memory"},
+      {"one-line IFs within one another", deepIfs + "print\r\n", 250'000, 1,
+       "Expression too complex"},
+  };
+  for (const Case& c : kCases) {
+    preview::ParseLimits limits;
+    limits.nodes = c.nodes;
+    try {
+      preview::parseProgram(c.text, limits);
+      ADD_FAILURE() << "read: " << c.name;
+    } catch (const BasicError& error) {
+      EXPECT_EQ(error.line(), c.line) << c.name;
+      EXPECT_EQ(error.what(), c.message) << c.name;
+    }
+  }
+}
+
 // A statement the interpreter does not know stops the program before it draws anything.
 TEST(QBasicInterpreter, AnUnknownStatementStopsTheProgramBeforeItRuns) {
   testing_support::ListKeyboard keys;
