@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <memory>
 
 #include "console/curses_terminal.h"
 #include "console/system_failure.h"
@@ -84,7 +83,7 @@ PreviewOutput showPreview(const std::string& file, const preview::Program& progr
   PreviewOutput output;
   TerminalKeyboard keyboard(terminal);
   preview::QBasicInterpreter::Limits limits;
-  limits.statements = 0;  // a program may run as long as it likes: Ctrl+C stops it
+  limits.steps = 0;  // a program may run as long as it likes: Ctrl+C stops it
   preview::QBasicInterpreter basic(keyboard, limits);
   try {
     basic.run(program);

@@ -12,6 +12,8 @@ namespace {
 struct NoKeyWillCome {};
 
 constexpr int kZoneWidth = 14;
+// A scroll moves the whole text area: it takes as long as about a hundred statements.
+constexpr std::uint64_t kScrollSteps = 100;
 constexpr int kTabWidth = 8;
 
 std::string lowerCase(std::string_view text) {
@@ -128,20 +130,26 @@ QBasicInterpreter::Outcome QBasicInterpreter::run(const Program& program) {
   idle_.reset();
   screen_ = console::ScreenBuffer();
   const std::vector<Statement>& statements = program.statements;
-  std::uint64_t count = 0;
+  steps_ = 0;
+  std::uint64_t scrolls = 0;
+  std::uint64_t nextPause = limits_.pauseEvery;
   try {
     for (next_ = 0; next_ < statements.size();) {
       current_ = next_++;
       const Statement& s = statements[current_];
-      ++count;
-      if (limits_.statements != 0 && count > limits_.statements)
-        throw BasicError(s.line, "the program does not end: " + std::to_string(limits_.statements) +
-                                     " statements run");
-      if (limits_.pauseEvery != 0 && count % limits_.pauseEvery == 0) keyboard_.pause(screen_);
       try {
         (this->*kHandlers[static_cast<std::size_t>(s.kind)])(s);
       } catch (const BasicFault& fault) {
         throw BasicError(s.line, fault.what());
+      }
+      steps_ += 1 + (screen_.scrollCount() - scrolls) * kScrollSteps;
+      scrolls = screen_.scrollCount();
+      if (limits_.steps != 0 && steps_ > limits_.steps)
+        throw BasicError(
+            s.line, "the program does not end: " + std::to_string(limits_.steps) + " steps run");
+      if (limits_.pauseEvery != 0 && steps_ >= nextPause) {
+        keyboard_.pause(screen_);
+        nextPause = steps_ + limits_.pauseEvery;
       }
     }
   } catch (const NoKeyWillCome&) {
@@ -272,6 +280,7 @@ void QBasicInterpreter::doLocate(const Statement& s) {
 // Prints as QuickBasic's screen output does: the bell beeps, a tab goes on to the next
 // column of eight, a carriage return or a line feed ends the line.
 void QBasicInterpreter::print(std::string_view text) {
+  steps_ += text.size();
   for (char32_t ch : console::decodeUtf8(text)) {
     switch (ch) {
       case 7:
@@ -294,7 +303,10 @@ void QBasicInterpreter::print(std::string_view text) {
 // Blanks up to the column in the current row, or in the next when the cursor is past it.
 void QBasicInterpreter::moveTo(int column) {
   if (screen_.cursorColumn() > column) screen_.endLine();
-  while (screen_.cursorColumn() < column) screen_.putChar(U' ');
+  while (screen_.cursorColumn() < column) {
+    screen_.putChar(U' ');
+    ++steps_;
+  }
 }
 
 void QBasicInterpreter::doPrint(const Statement& s) {
@@ -309,7 +321,7 @@ void QBasicInterpreter::doPrint(const Statement& s) {
         moveTo(column);
       } else {
         if (count < 0) throw BasicFault("Illegal function call");
-        for (int i = count % kColumns; i > 0; --i) screen_.putChar(U' ');
+        for (int i = count % kColumns; i > 0; --i, ++steps_) screen_.putChar(U' ');
       }
     } else if (expr.kind != Expr::Kind::Missing) {
       Value value = evaluate(expr);

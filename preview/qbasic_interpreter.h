@@ -31,9 +31,11 @@ class QBasicInterpreter : private FunctionContext {
   enum class Outcome { Ended, WaitingForKey };
 
   struct Limits {
-    // Statements run before a program that does not end is stopped; 0 for no limit.
-    std::uint64_t statements = 50'000'000;
-    // Statements between two calls of Keyboard::pause.
+    // Steps run before a program that does not end is stopped; 0 for no limit. A step is
+    // a statement, a character printed, or a hundredth of a scroll of the screen, so that
+    // the count follows the time a program takes.
+    std::uint64_t steps = 50'000'000;
+    // Steps between two calls of Keyboard::pause.
     std::uint64_t pauseEvery = 1024;
     // Bytes that all string variables together may hold.
     std::size_t stringSpace = 4 << 20;
@@ -99,8 +101,9 @@ class QBasicInterpreter : private FunctionContext {
   std::vector<Value> variables_;
   std::vector<LoopState> loops_;
   std::size_t stringBytes_ = 0;
-  std::size_t current_ = 0;    // the running statement
-  std::size_t next_ = 0;       // the statement to run next
+  std::size_t current_ = 0;  // the running statement
+  std::size_t next_ = 0;     // the statement to run next
+  std::uint64_t steps_ = 0;
   std::uint64_t drawn_ = 0;    // counts the statements that drew
   std::uint64_t changes_ = 0;  // counts the changes of variables and loops
   std::unique_ptr<Idle> idle_;

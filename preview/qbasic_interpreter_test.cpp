@@ -539,23 +539,33 @@ TEST(QBasicInterpreter, WaitsForAKeyOnlyWhereNothingElseCanHappen) {
 }
 
 // A program that does not end is stopped at the limit, and while it runs the keyboard is
-// given a chance to serve keys and signals every few thousand statements.
+// given a chance to serve keys and signals every thousand steps.
 TEST(QBasicInterpreter, AnEndlessLoopStopsAtTheLimitAndPausesOnTheWay) {
   struct CountingKeyboard : preview::NoKeyboard {
     int pauses = 0;
     void pause(const console::ScreenBuffer&) override { ++pauses; }
   } keyboard;
   preview::QBasicInterpreter::Limits limits;
-  limits.statements = 10'000;
+  limits.steps = 10'000;
   limits.pauseEvery = 1000;
   preview::QBasicInterpreter basic(keyboard, limits);
   try {
     basic.run(program({"do", "i = i + 1", "loop"}));
     ADD_FAILURE() << "the loop ended";
   } catch (const BasicError& error) {
-    EXPECT_STREQ(error.what(), "the program does not end: 10000 statements run");
+    EXPECT_STREQ(error.what(), "the program does not end: 10000 steps run");
   }
   EXPECT_EQ(keyboard.pauses, 10);
+  // A loop that prints and scrolls counts its characters and its scrolls too.
+  keyboard.pauses = 0;
+  try {
+    basic.run(program({"do", "print " + quoted(std::string(79, 'x')), "loop"}));
+    ADD_FAILURE() << "the loop ended";
+  } catch (const BasicError&) {
+  }
+  // 24 rows fill without a scroll; each line after them costs 2 + 79 + 100 steps.
+  EXPECT_LE(keyboard.pauses, 10);
+  EXPECT_GE(keyboard.pauses, 9);
 }
 
 }  // namespace
