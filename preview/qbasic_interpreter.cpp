@@ -12,8 +12,10 @@ namespace {
 struct NoKeyWillCome {};
 
 constexpr int kZoneWidth = 14;
-// A scroll moves the whole text area: it takes as long as about a hundred statements.
-constexpr std::uint64_t kScrollSteps = 100;
+// What takes as long as a statement, for the count of steps: a scroll, a clear or a look at
+// the whole screen takes a few hundred, a string about one for every 64 bytes made.
+constexpr std::uint64_t kScreenSteps = 250;
+constexpr std::size_t kBytesPerStep = 64;
 constexpr int kTabWidth = 8;
 
 std::string lowerCase(std::string_view text) {
@@ -142,7 +144,7 @@ QBasicInterpreter::Outcome QBasicInterpreter::run(const Program& program) {
       } catch (const BasicFault& fault) {
         throw BasicError(s.line, fault.what());
       }
-      steps_ += 1 + (screen_.scrollCount() - scrolls) * kScrollSteps;
+      steps_ += 1 + (screen_.scrollCount() - scrolls) * kScreenSteps;
       scrolls = screen_.scrollCount();
       if (limits_.steps != 0 && steps_ > limits_.steps)
         throw BasicError(
@@ -177,6 +179,7 @@ std::string QBasicInterpreter::inkey() {
     idle_.reset();
     return key;
   }
+  if (idle_ && idle_->drawn != drawn_) steps_ += kScreenSteps;
   if (idle_ && idle_->statement == current_ && idle_->changes == changes_ &&
       (idle_->drawn == drawn_ || idle_->screen == screen_)) {
     waitForKey();
@@ -200,6 +203,12 @@ void QBasicInterpreter::waitForKey() {
 }
 
 Value QBasicInterpreter::evaluate(const Expr& expr) {
+  Value value = compute(expr);
+  if (value.isString) steps_ += value.text.size() / kBytesPerStep;
+  return value;
+}
+
+Value QBasicInterpreter::compute(const Expr& expr) {
   switch (expr.kind) {
     case Expr::Kind::Missing:
       break;
@@ -245,6 +254,7 @@ void QBasicInterpreter::assign(int variable, Value value) {
 
 void QBasicInterpreter::doCls(const Statement&) {
   ++drawn_;
+  steps_ += kScreenSteps;
   screen_.clearTextArea();
 }
 
@@ -340,6 +350,7 @@ void QBasicInterpreter::doPrint(const Statement& s) {
 
 void QBasicInterpreter::doScreen(const Statement& s) {
   ++drawn_;
+  steps_ += kScreenSteps;
   int mode = wholeArgument(evaluate(s.arguments[0]));
   for (std::size_t i = 1; i < s.arguments.size(); ++i) optionalArgument(s.arguments[i], 0);
   // Each switch clears all 25 rows, and each mode starts in its own colours.
@@ -366,8 +377,7 @@ void QBasicInterpreter::doAssign(const Statement& s) {
   assign(s.variables[0], evaluate(s.arguments[0]));
 }
 
-std::string QBasicInterpreter::readLine(const Statement& s, std::string_view prompt) {
-  (void)s;
+std::string QBasicInterpreter::readLine(std::string_view prompt) {
   ++drawn_;
   print(prompt);
   std::optional<std::string> line = keyboard_.readLine(screen_);
@@ -380,7 +390,7 @@ void QBasicInterpreter::doInput(const Statement& s) {
       s.arguments[0].kind == Expr::Kind::Missing ? "" : s.arguments[0].constant.text;
   if (s.questionMark) prompt += "? ";
   for (;;) {
-    std::string line = readLine(s, prompt);
+    std::string line = readLine(prompt);
     std::optional<std::vector<AnswerItem>> items = answerItems(line);
     std::vector<Value> values;
     bool overflow = false;
@@ -420,7 +430,7 @@ void QBasicInterpreter::doInput(const Statement& s) {
 void QBasicInterpreter::doLineInput(const Statement& s) {
   std::string prompt =
       s.arguments[0].kind == Expr::Kind::Missing ? "" : s.arguments[0].constant.text;
-  std::string line = readLine(s, prompt);
+  std::string line = readLine(prompt);
   assign(s.variables[0], Value::ofString(line));
   if (!s.keepCursor) screen_.endLine();
 }

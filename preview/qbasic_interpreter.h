@@ -32,8 +32,8 @@ class QBasicInterpreter : private FunctionContext {
 
   struct Limits {
     // Steps run before a program that does not end is stopped; 0 for no limit. A step is
-    // a statement, a character printed, or a hundredth of a scroll of the screen, so that
-    // the count follows the time a program takes.
+    // a statement or a character printed; a scroll or a clear of the screen counts 250, a
+    // string one for each 64 bytes: the count follows the time a program takes.
     std::uint64_t steps = 50'000'000;
     // Steps between two calls of Keyboard::pause.
     std::uint64_t pauseEvery = 1024;
@@ -85,13 +85,14 @@ class QBasicInterpreter : private FunctionContext {
   void doJump(const Statement& s);
 
   Value evaluate(const Expr& expr);
+  Value compute(const Expr& expr);
   bool holds(const Expr& expr);
   // An argument that may be left out, as a whole number; `otherwise` when it is.
   int optionalArgument(const Expr& expr, int otherwise);
   void assign(int variable, Value value);
   void print(std::string_view text);
   void moveTo(int column);
-  std::string readLine(const Statement& s, std::string_view prompt);
+  std::string readLine(std::string_view prompt);
   void waitForKey();
 
   Keyboard& keyboard_;

@@ -563,7 +563,7 @@ TEST(QBasicInterpreter, AnEndlessLoopStopsAtTheLimitAndPausesOnTheWay) {
     ADD_FAILURE() << "the loop ended";
   } catch (const BasicError&) {
   }
-  // 24 rows fill without a scroll; each line after them costs 2 + 79 + 100 steps.
+  // 24 rows fill without a scroll; each line after them costs 2 + 79 + 250 steps.
   EXPECT_LE(keyboard.pauses, 10);
   EXPECT_GE(keyboard.pauses, 9);
 }
