@@ -2,8 +2,10 @@
 // after one more key with the last screen left; its faults after the terminal is restored;
 // and the dump, which needs no terminal at all.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "tests/e2e/quillmar_session.h"
@@ -72,6 +74,30 @@ TEST(Preview, ShowsTheWindowTakesTheKeysAndEndsAfterOneMore) {
   EXPECT_EQ(session.waitForExit(), 0);
   expectTerminalAsBefore(session);
   EXPECT_TRUE(session.screen().contains("press any key to exit... ")) << session.screen().text();
+}
+
+// A program that never looks at the keyboard still gives way to Ctrl+C and to signals, and
+// the terminal comes back as it was.
+TEST(Preview, AnEndlessProgramStopsForCtrlCAndSignals) {
+  struct Case {
+    const char* name;
+    std::function<void(PtySession&)> stop;
+    int status;
+  };
+  const Case kCases[] = {
+      {"Ctrl+C", [](PtySession& session) { session.type("\x03"); }, 130},
+      {"SIGTERM", [](PtySession& session) { session.sendSignal(SIGTERM); }, 128 + SIGTERM},
+      {"SIGHUP", [](PtySession& session) { session.sendSignal(SIGHUP); }, 128 + SIGHUP},
+  };
+  for (const Case& c : kCases) {
+    ScratchDir dir;
+    writeFile(dir, "busy.bas", "print \"busy\"\r\ndo\r\ni = i + 1\r\nloop\r\n");
+    PtySession session(previewOptions(dir, "busy.bas"));
+    ASSERT_SHOWS(session, "busy");
+    c.stop(session);
+    EXPECT_EQ(session.waitForExit(), c.status) << c.name;
+    expectTerminalAsBefore(session);
+  }
 }
 
 TEST(Preview, AFaultIsToldAfterTheTerminalIsRestored) {
