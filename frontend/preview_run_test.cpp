@@ -132,7 +132,7 @@ TEST(PreviewDump, FaultsAreOneLineEach) {
       {"a wait for a key ends the run", "print \"a\"\r\ndo\r\nloop while inkey$ = \"\"\r\n", 0, "",
        "a"},
       {"an endless loop", "print \"a\"\r\ndo\r\nloop\r\n", 2,
-       "t.bas:2: the program does not end: 50000000 steps run\n", "a"},
+       "t.bas:3: the program does not end: 50000000 steps run\n", "a"},
       {"an endless loop that scrolls", "do\r\nprint space$(32767)\r\nloop\r\n", 2,
        "t.bas:2: the program does not end: 50000000 steps run\n", ""},
   };

@@ -12,8 +12,9 @@ namespace {
 struct NoKeyWillCome {};
 
 constexpr int kZoneWidth = 14;
-// What takes as long as a statement, for the count of steps: a scroll, a clear or a look at
-// the whole screen takes a few hundred, a string about one for every 64 bytes made.
+// What takes as long as a simple statement, for the count of steps: each part of an
+// expression takes one more; a scroll, a clear or a look at the whole screen a few hundred;
+// a string about one for every 64 bytes made.
 constexpr std::uint64_t kScreenSteps = 250;
 constexpr std::size_t kBytesPerStep = 64;
 constexpr int kTabWidth = 8;
@@ -204,6 +205,7 @@ void QBasicInterpreter::waitForKey() {
 
 Value QBasicInterpreter::evaluate(const Expr& expr) {
   Value value = compute(expr);
+  ++steps_;
   if (value.isString) steps_ += value.text.size() / kBytesPerStep;
   return value;
 }

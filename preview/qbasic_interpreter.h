@@ -32,8 +32,9 @@ class QBasicInterpreter : private FunctionContext {
 
   struct Limits {
     // Steps run before a program that does not end is stopped; 0 for no limit. A step is
-    // a statement or a character printed; a scroll or a clear of the screen counts 250, a
-    // string one for each 64 bytes: the count follows the time a program takes.
+    // a statement, a part of an expression or a character printed; a scroll or a clear of
+    // the screen counts 250, a string one for each 64 bytes: the count follows the time a
+    // program takes.
     std::uint64_t steps = 50'000'000;
     // Steps between two calls of Keyboard::pause.
     std::uint64_t pauseEvery = 1024;

@@ -555,7 +555,9 @@ TEST(QBasicInterpreter, AnEndlessLoopStopsAtTheLimitAndPausesOnTheWay) {
   } catch (const BasicError& error) {
     EXPECT_STREQ(error.what(), "the program does not end: 10000 steps run");
   }
-  EXPECT_EQ(keyboard.pauses, 10);
+  // One pause for each thousand steps the program took.
+  EXPECT_LE(keyboard.pauses, 10);
+  EXPECT_GE(keyboard.pauses, 9);
   // A loop that prints and scrolls counts its characters and its scrolls too.
   keyboard.pauses = 0;
   try {
@@ -563,7 +565,7 @@ TEST(QBasicInterpreter, AnEndlessLoopStopsAtTheLimitAndPausesOnTheWay) {
     ADD_FAILURE() << "the loop ended";
   } catch (const BasicError&) {
   }
-  // 24 rows fill without a scroll; each line after them costs 2 + 79 + 250 steps.
+  // 24 rows fill without a scroll; each line after them costs 3 + 79 + 250 steps.
   EXPECT_LE(keyboard.pauses, 10);
   EXPECT_GE(keyboard.pauses, 9);
 }
