@@ -1,12 +1,30 @@
 // quillmar: the window-interface code builder.
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "console/terminal_locale.h"
 #include "frontend/option_replies.h"
 #include "frontend/options.h"
+#include "frontend/preview_run.h"
 #include "frontend/replay_command.h"
 #include "frontend/terminal_run.h"
+
+namespace {
+
+std::optional<preview::DumpFormat> dumpFormatOf(frontend::Dump dump) {
+  switch (dump) {
+    case frontend::Dump::Plain:
+      return preview::DumpFormat::Plain;
+    case frontend::Dump::Ansi:
+      return preview::DumpFormat::Ansi;
+    case frontend::Dump::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // The command line is answered first: its help, version and usage errors need no terminal.
@@ -15,7 +33,12 @@ int main(int argc, char** argv) {
   if (auto status = frontend::replyToOptions(options, QUILLMAR_VERSION)) return *status;
 
   console::useTerminalLocale();
-  if (options.mode == frontend::Mode::Replay)
-    return frontend::runReplay(options.journal, options.show);
-  return frontend::runOnTerminal();
+  switch (options.mode) {
+    case frontend::Mode::Replay:
+      return frontend::runReplay(options.journal, options.show);
+    case frontend::Mode::Preview:
+      return frontend::runPreview(options.program, dumpFormatOf(options.dump));
+    default:
+      return frontend::runOnTerminal();
+  }
 }

@@ -28,6 +28,7 @@ std::optional<int> replyToOptions(const Options& options, std::string_view versi
   switch (options.mode) {
     case Mode::Interactive:
     case Mode::Replay:
+    case Mode::Preview:
       return std::nullopt;
     case Mode::Help:
       return written(quillmarUsage(), out, err);

@@ -8,6 +8,22 @@ namespace {
 constexpr OptionRule kRules[] = {
     {"--help", Argument::None, "", "print this help and exit", Mode::Help, {}, nullptr},
     {"--version", Argument::None, "", "print the version and exit", Mode::Version, {}, nullptr},
+    {"--preview",
+     Argument::Required,
+     "FILE.bas",
+     "run a QuickBasic program on the terminal",
+     Mode::Preview,
+     {},
+     [](Options& options, std::optional<std::string_view> file) {
+       options.program = std::string(*file);
+       return !file->empty();
+     }},
+    {"--dump", Argument::Attached, "ansi", "with --preview: print its last screen, no terminal",
+     Mode::Interactive, Mode::Preview,
+     [](Options& options, std::optional<std::string_view> format) {
+       options.dump = !format ? Dump::Plain : *format == "ansi" ? Dump::Ansi : Dump::None;
+       return options.dump != Dump::None;
+     }},
     {"--replay",
      Argument::Required,
      "JOURNAL",

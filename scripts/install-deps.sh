@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building Quillmar needs, when any is missing, and those of
 # the flags given, in any number and order:
-#   --test   the tests (GoogleTest, and the locale sources for a test under a German locale)
+#   --test   the tests (GoogleTest, the locale sources for a test under a German locale, and
+#            PC-BASIC, an emulator that checks the preview's interpreter)
 #   --clang  the other compiler the tests are built with
 #   --bench  the benchmarks' comparison program
 #   --fuzz   the fuzz targets' compiler and its runtime
@@ -11,7 +12,7 @@ set -euo pipefail
 packages=(cmake ninja-build pkg-config g++ libncurses-dev libtermkey-dev libunibilium-dev libvterm-dev)
 for flag in "$@"; do
   case "$flag" in
-    --test) packages+=(libgtest-dev locales) ;;
+    --test) packages+=(libgtest-dev locales python3-pcbasic) ;;
     --clang) packages+=(clang) ;;
     --bench) packages+=(dialog whiptail) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;

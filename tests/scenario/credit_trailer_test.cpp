@@ -4,7 +4,7 @@
 
 #include "builder/ending_commands.h"
 #include "tests/support/builder_script.h"
-#include "tests/support/qbasic_interpreter.h"
+#include "tests/support/scripted_basic.h"
 
 namespace {
 
@@ -267,8 +267,8 @@ TEST(CreditTrailer, ATypicalRunWritesAProgramThatRunsToTheCredits) {
             })));
 
   // The field's answer, the key at the built screen, the key at the credits.
-  testing_support::QBasicInterpreter run({"hello", "a", "b"});
-  ASSERT_EQ(run.run(program), testing_support::QBasicInterpreter::Outcome::Ended) << program;
+  testing_support::ScriptedBasic run({"hello", "a", "b"});
+  ASSERT_EQ(run.run(program), testing_support::ScriptedBasic::Outcome::Ended) << program;
   EXPECT_EQ(run.variable("x$"), "hello");
   ASSERT_EQ(run.reads().size(), 3u);
   const ScreenBuffer& built = run.reads()[1];

@@ -4,14 +4,14 @@
 
 #include "console/scripted_terminal.h"
 #include "tests/support/noframe_pictures.h"
-#include "tests/support/qbasic_interpreter.h"
+#include "tests/support/scripted_basic.h"
 #include "tests/support/quillmar_run.h"
 
 namespace {
 
 using console::Key;
 using testing_support::pictureDifferences;
-using testing_support::QBasicInterpreter;
+using testing_support::ScriptedBasic;
 
 // The desktop, the desktop title, the frameless window of the demo by noframe#, the text of
 // its third row by three print# lines, and the credit trailer; then back to the menu and out.
@@ -38,14 +38,14 @@ TEST(NoframeWindow, TheWrittenProgramDrawsTheDemosScreens) {
   ASSERT_EQ(testing_support::runQuillmar(terminal), 0) << terminal.shown().dump();
   std::string program = dir.read("demo.bas");
 
-  QBasicInterpreter waiting;
-  ASSERT_EQ(waiting.run(program), QBasicInterpreter::Outcome::WaitingForKey) << program;
+  ScriptedBasic waiting;
+  ASSERT_EQ(waiting.run(program), ScriptedBasic::Outcome::WaitingForKey) << program;
   ASSERT_EQ(waiting.reads().size(), 1u);
   EXPECT_EQ(pictureDifferences(waiting.screen(), testing_support::kNoframeWindowPicture), "")
       << program;
 
-  QBasicInterpreter twoKeys({"x", "y"});
-  ASSERT_EQ(twoKeys.run(program), QBasicInterpreter::Outcome::Ended);
+  ScriptedBasic twoKeys({"x", "y"});
+  ASSERT_EQ(twoKeys.run(program), ScriptedBasic::Outcome::Ended);
   EXPECT_EQ(pictureDifferences(twoKeys.screen(), testing_support::kNoframeCreditsPicture), "");
   EXPECT_EQ(twoKeys.screen().displayMode(), 12);
 }

@@ -1,0 +1,140 @@
+#include "frontend/preview_run.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "console/system_failure.h"
+#include "console/terminal_check.h"
+#include "console/terminal_locale.h"
+#include "console/tty_terminal.h"
+#include "frontend/preview_keyboard.h"
+#include "preview/qbasic_interpreter.h"
+
+namespace frontend {
+namespace {
+
+std::string faultLine(const std::string& file, const preview::BasicError& error) {
+  return file + ":" + std::to_string(error.line()) + ": " + error.what() + "\n";
+}
+
+void write(std::FILE* stream, const std::string& text) {
+  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+}  // namespace
+
+std::optional<preview::Program> checkedProgram(const std::string& file, std::string_view text,
+                                               PreviewOutput& output) {
+  try {
+    return preview::parseProgram(text);
+  } catch (const preview::BasicError& error) {
+    output.status = kPreviewFaultStatus;
+    output.err = faultLine(file, error);
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> readProgramFile(const std::string& file, std::string& err) {
+  auto refused = [&](const char* reason) {
+    err = "quillmar: cannot read \"" + file + "\": " + reason + "\n";
+    return std::nullopt;
+  };
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return refused(std::strerror(errno));
+  struct stat status {};
+  if (stat(file.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+    return refused(std::strerror(EISDIR));
+  // Read in pieces up to the limit, so that neither a huge file nor an endless one (a
+  // device, a pipe) fills the memory.
+  std::string bytes;
+  char piece[65536];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    bytes.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kPreviewFileLimit) return refused("the file is larger than 4 MiB");
+  }
+  if (in.bad()) return refused(std::strerror(errno));
+  return bytes;
+}
+
+PreviewOutput dumpPreview(const std::string& file, std::string_view text,
+                          preview::DumpFormat format) {
+  PreviewOutput output;
+  std::optional<preview::Program> program = checkedProgram(file, text, output);
+  if (!program) return output;
+  preview::NoKeyboard keyboard;
+  preview::QBasicInterpreter basic(keyboard);
+  try {
+    basic.run(*program);
+  } catch (const preview::BasicError& error) {
+    // What the program drew up to its fault is shown too.
+    output.status = kPreviewFaultStatus;
+    output.err = faultLine(file, error);
+  }
+  output.out = preview::screenText(basic.screen(), format);
+  return output;
+}
+
+PreviewOutput showPreview(const std::string& file, const preview::Program& program,
+                          console::Terminal& terminal) {
+  PreviewOutput output;
+  TerminalKeyboard keyboard(terminal);
+  preview::QBasicInterpreter::Limits limits;
+  limits.steps = 0;  // a program may run as long as it likes: Ctrl+C stops it
+  preview::QBasicInterpreter basic(keyboard, limits);
+  try {
+    basic.run(program);
+    keyboard.waitAtEnd(basic.screen());
+  } catch (const preview::BasicError& error) {
+    output.status = kPreviewFaultStatus;
+    output.err = faultLine(file, error);
+  } catch (const PreviewBreak&) {
+    output.status = kPreviewBreakStatus;
+  } catch (const console::ProgramEnd& end) {
+    // A hang-up or a kill signal, served by the terminal.
+    output.status = end.status;
+  }
+  terminal.show(basic.screen());
+  return output;
+}
+
+int runPreview(const std::string& file, std::optional<preview::DumpFormat> dump) {
+  std::string err;
+  std::optional<std::string> text = readProgramFile(file, err);
+  if (!text) {
+    write(stderr, err);
+    return kPreviewFaultStatus;
+  }
+  PreviewOutput output;
+  if (dump) {
+    output = dumpPreview(file, *text, *dump);
+  } else {
+    std::optional<preview::Program> program = checkedProgram(file, *text, output);
+    if (!program) {
+      write(stderr, output.err);
+      return output.status;
+    }
+    if (std::optional<std::string> reason = console::unusableTerminal()) {
+      std::fprintf(stderr, "quillmar: %s (or use --dump)\n", reason->c_str());
+      return kPreviewFaultStatus;
+    }
+    try {
+      // The terminal is restored when it goes, before anything is said on standard error.
+      console::TtyTerminal terminal;
+      output = showPreview(file, *program, terminal);
+    } catch (const std::exception& failure) {
+      std::fprintf(stderr, "quillmar: %s\n", failure.what());
+      return 1;
+    }
+  }
+  write(stdout, output.out);
+  std::fflush(stdout);
+  write(stderr, output.err);
+  return output.status;
+}
+
+}  // namespace frontend

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "preview/basic_value.h"
+
+namespace preview {
+
+// One word of a program line. Names and keywords come in lower case with their type suffix
+// ("key$", "i%"), as QuickBasic reads them without regard to case.
+struct Token {
+  enum class Kind { Number, String, Name, Symbol, End };
+  Kind kind = Kind::End;
+  std::string text;  // the name, the symbol, or the string's characters
+  Value number;      // a numeric constant, typed as QuickBasic types it
+
+  bool is(Kind k, std::string_view t) const { return kind == k && text == t; }
+  bool isName(std::string_view t) const { return is(Kind::Name, t); }
+  bool isSymbol(std::string_view t) const { return is(Kind::Symbol, t); }
+};
+
+// The tokens of one line, ended by an End token. A remark (REM or ') ends the line there; a
+// string that is not closed runs to the end of the line. A character no statement can hold
+// is a BasicFault.
+std::vector<Token> tokenize(std::string_view line);
+
+}  // namespace preview
