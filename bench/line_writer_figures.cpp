@@ -17,7 +17,7 @@
 #include "builder/line_writer.h"
 #include "console/console.h"
 #include "console/output_file.h"
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace bench {
 namespace {

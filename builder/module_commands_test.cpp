@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "builder/builder_context.h"
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "console/system_failure.h"
 #include "tests/support/builder_run.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/terminal_locale.h"
+#include "terminal/terminal_locale.h"
 #include "frontend/option_replies.h"
 #include "frontend/options.h"
 #include "frontend/preview_run.h"

@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "console/system_failure.h"
-#include "console/terminal_check.h"
-#include "console/terminal_locale.h"
-#include "console/tty_terminal.h"
+#include "terminal/terminal_check.h"
+#include "terminal/terminal_locale.h"
+#include "terminal/tty_terminal.h"
 #include "frontend/preview_keyboard.h"
 #include "preview/qbasic_interpreter.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "examples/noframedemo/noframe_demo.h"
 #include "tests/support/builder_run.h"
 #include "tests/support/quillmar_run.h"

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "console/output_file.h"
-#include "console/pty_command_runner.h"
+#include "terminal/pty_command_runner.h"
 #include "frontend/created_file_names.h"
 #include "frontend/error_panel.h"
 #include "frontend/journal_reader.h"

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "console/pty_command_runner.h"
-#include "console/terminal_check.h"
-#include "console/terminal_signals.h"
-#include "console/tty_terminal.h"
+#include "terminal/pty_command_runner.h"
+#include "terminal/terminal_check.h"
+#include "terminal/terminal_signals.h"
+#include "terminal/tty_terminal.h"
 #include "frontend/journal_files.h"
 #include "frontend/journal_replay.h"
 #include "frontend/quillmar_app.h"

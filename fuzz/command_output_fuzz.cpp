@@ -14,7 +14,7 @@
 #include "console/key.h"
 #include "console/line_editor.h"
 #include "console/screen_buffer.h"
-#include "console/vterm_bridge.h"
+#include "terminal/vterm_bridge.h"
 #include "fuzz/screen_failure.h"
 #include "tests/support/screen_checks.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "console/output_file.h"
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "frontend/quillmar_app.h"
 #include "fuzz/key_stream.h"
 #include "tests/support/current_directory_file_system.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "help/tutorial_menu.h"
 #include "help/tutorial_texts.h"
 #include "tests/support/quillmar_run.h"

@@ -1,6 +1,6 @@
 #include "preview/screen_text.h"
 
-#include "console/pc_colors.h"
+#include "console/pc_palette.h"
 
 namespace preview {
 namespace {
@@ -8,8 +8,8 @@ namespace {
 char32_t shown(char32_t ch) { return ch < 0x20 || (ch >= 0x7f && ch < 0xa0) ? U' ' : ch; }
 
 std::string sgr(std::uint8_t attr) {
-  int text = console::ansiColorOf(attr & 15);
-  int back = console::ansiColorOf((attr >> 4) & 7);
+  int text = console::ansiOfPc(attr & 15);
+  int back = console::ansiOfPc((attr >> 4) & 7);
   std::string codes = "\x1b[0;" + std::to_string(text < 8 ? 30 + text : 90 + text - 8) + ";" +
                       std::to_string(40 + back);
   if (attr & 128) codes += ";5";

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "console/system_failure.h"
-#include "console/terminal_check.h"
-#include "console/terminal_locale.h"
-#include "console/terminal_signals.h"
-#include "console/tty_terminal.h"
+#include "terminal/terminal_check.h"
+#include "terminal/terminal_locale.h"
+#include "terminal/terminal_signals.h"
+#include "terminal/tty_terminal.h"
 #include "examples/noframedemo/noframe_demo.h"
 
 int main() {

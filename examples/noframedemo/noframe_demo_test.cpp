@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "console/system_failure.h"
 #include "tests/support/noframe_pictures.h"
 

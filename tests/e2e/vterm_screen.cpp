@@ -3,7 +3,7 @@
 #include <vterm.h>
 
 #include "console/screen_buffer.h"
-#include "console/vterm_bridge.h"
+#include "terminal/vterm_bridge.h"
 
 namespace e2e {
 namespace {

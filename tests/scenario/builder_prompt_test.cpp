@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "tests/support/builder_run.h"
 #include "tests/support/refusing_file_system.h"
 

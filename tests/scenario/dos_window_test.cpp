@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/command_runner.h"
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "frontend/quillmar_app.h"
 #include "tests/support/quillmar_run.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "console/output_file.h"
-#include "console/pty_command_runner.h"
-#include "console/scripted_terminal.h"
+#include "terminal/pty_command_runner.h"
+#include "tests/support/scripted_terminal.h"
 #include "frontend/quillmar_app.h"
 #include "frontend/run_report.h"
 #include "tests/support/builder_script.h"

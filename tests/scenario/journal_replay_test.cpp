@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "console/output_file.h"
-#include "console/pty_command_runner.h"
-#include "console/scripted_terminal.h"
+#include "terminal/pty_command_runner.h"
+#include "tests/support/scripted_terminal.h"
 #include "frontend/answer_journal.h"
 #include "frontend/journal_reader.h"
 #include "frontend/replay_terminal.h"

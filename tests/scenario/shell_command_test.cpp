@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "tests/support/quillmar_run.h"
 #include "tests/support/shell_run.h"
 

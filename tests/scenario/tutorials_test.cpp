@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "tests/support/quillmar_run.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "console/output_file.h"
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "frontend/answer_journal.h"
 #include "frontend/journal_reader.h"
 #include "frontend/journal_replay.h"

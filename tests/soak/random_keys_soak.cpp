@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "console/output_file.h"
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "frontend/quillmar_app.h"
 #include "tests/soak/fake_command_runner.h"
 #include "tests/soak/key_planner.h"

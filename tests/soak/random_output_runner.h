@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "console/pty_command_runner.h"
+#include "terminal/pty_command_runner.h"
 
 namespace soak {
 

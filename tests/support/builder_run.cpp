@@ -1,6 +1,6 @@
 #include "tests/support/builder_run.h"
 
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace testing_support {
 

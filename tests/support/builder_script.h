@@ -7,7 +7,7 @@
 
 #include "builder/builder_context.h"
 #include "console/console.h"
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "tests/support/builder_run.h"
 #include "tests/support/quillmar_run.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/command_runner.h"
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 #include "frontend/quillmar_app.h"
 
 namespace testing_support {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/output_file.h"
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace testing_support {
 

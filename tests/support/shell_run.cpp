@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "console/pty_command_runner.h"
+#include "terminal/pty_command_runner.h"
 #include "frontend/quillmar_app.h"
 
 namespace testing_support {

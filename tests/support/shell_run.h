@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "console/scripted_terminal.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace testing_support {
 

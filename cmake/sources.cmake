@@ -1,0 +1,110 @@
+# The sources of each library, listed once: the build and the fuzz build both take them from
+# here. A new file is added to its list.
+
+# The screen model alone: what the preview's interpreter draws on.
+set(QUILLMAR_SCREEN_SOURCES
+    ${QUILLMAR_ROOT}/console/screen_buffer.cpp
+)
+
+# The console model: prompts, line editor, answer readers, panels, the output file. No
+# terminal, no pseudo-terminal, no libvterm.
+set(QUILLMAR_CONSOLE_SOURCES
+    ${QUILLMAR_ROOT}/console/answer_reader.cpp
+    ${QUILLMAR_ROOT}/console/cell_width.cpp
+    ${QUILLMAR_ROOT}/console/console.cpp
+    ${QUILLMAR_ROOT}/console/directory_listing.cpp
+    ${QUILLMAR_ROOT}/console/file_system.cpp
+    ${QUILLMAR_ROOT}/console/line_editor.cpp
+    ${QUILLMAR_ROOT}/console/output_file.cpp
+    ${QUILLMAR_ROOT}/console/panel.cpp
+)
+
+# The terminal back ends: the renderer and key decoder, signals, the command runner and
+# the libvterm bridge.
+set(QUILLMAR_TERMINAL_SOURCES
+    ${QUILLMAR_ROOT}/terminal/command_input.cpp
+    ${QUILLMAR_ROOT}/terminal/cursor_moves.cpp
+    ${QUILLMAR_ROOT}/terminal/key_decoder.cpp
+    ${QUILLMAR_ROOT}/terminal/pty_command_runner.cpp
+    ${QUILLMAR_ROOT}/terminal/screen_frame.cpp
+    ${QUILLMAR_ROOT}/terminal/screen_renderer.cpp
+    ${QUILLMAR_ROOT}/terminal/session_hangup.cpp
+    ${QUILLMAR_ROOT}/terminal/terminal_caps.cpp
+    ${QUILLMAR_ROOT}/terminal/terminal_check.cpp
+    ${QUILLMAR_ROOT}/terminal/terminal_locale.cpp
+    ${QUILLMAR_ROOT}/terminal/terminal_pen.cpp
+    ${QUILLMAR_ROOT}/terminal/terminal_signals.cpp
+    ${QUILLMAR_ROOT}/terminal/terminal_size_notice.cpp
+    ${QUILLMAR_ROOT}/terminal/tty_terminal.cpp
+    ${QUILLMAR_ROOT}/terminal/vterm_bridge.cpp
+    ${QUILLMAR_ROOT}/terminal/vterm_input_filter.cpp
+)
+
+# The QuickBasic interpreter of --preview.
+set(QUILLMAR_PREVIEW_SOURCES
+    ${QUILLMAR_ROOT}/preview/basic_functions.cpp
+    ${QUILLMAR_ROOT}/preview/basic_lexer.cpp
+    ${QUILLMAR_ROOT}/preview/basic_operators.cpp
+    ${QUILLMAR_ROOT}/preview/basic_parser.cpp
+    ${QUILLMAR_ROOT}/preview/basic_value.cpp
+    ${QUILLMAR_ROOT}/preview/qbasic_interpreter.cpp
+    ${QUILLMAR_ROOT}/preview/screen_text.cpp
+)
+
+# The tutorial browser and its texts.
+set(QUILLMAR_HELP_SOURCES
+    ${QUILLMAR_ROOT}/help/tutorial_browser.cpp
+    ${QUILLMAR_ROOT}/help/tutorial_texts.cpp
+)
+
+# The command prompt, its modules and wizards, the line writer.
+set(QUILLMAR_BUILDER_SOURCES
+    ${QUILLMAR_ROOT}/builder/before_start_module.cpp
+    ${QUILLMAR_ROOT}/builder/buttons.cpp
+    ${QUILLMAR_ROOT}/builder/command_prompt.cpp
+    ${QUILLMAR_ROOT}/builder/common_commands.cpp
+    ${QUILLMAR_ROOT}/builder/credit_trailer.cpp
+    ${QUILLMAR_ROOT}/builder/desktop_commands.cpp
+    ${QUILLMAR_ROOT}/builder/divider.cpp
+    ${QUILLMAR_ROOT}/builder/ending_basics.cpp
+    ${QUILLMAR_ROOT}/builder/ending_module.cpp
+    ${QUILLMAR_ROOT}/builder/fill_box.cpp
+    ${QUILLMAR_ROOT}/builder/framed_window.cpp
+    ${QUILLMAR_ROOT}/builder/install_bar.cpp
+    ${QUILLMAR_ROOT}/builder/line_writer.cpp
+    ${QUILLMAR_ROOT}/builder/mark_field.cpp
+    ${QUILLMAR_ROOT}/builder/module_texts.cpp
+    ${QUILLMAR_ROOT}/builder/noframe_window.cpp
+    ${QUILLMAR_ROOT}/builder/number_text.cpp
+    ${QUILLMAR_ROOT}/builder/start_module.cpp
+    ${QUILLMAR_ROOT}/builder/success_panel.cpp
+    ${QUILLMAR_ROOT}/builder/window_module.cpp
+)
+
+# quillmar's screens, options, journal, replay and preview runs.
+set(QUILLMAR_FRONTEND_SOURCES
+    ${QUILLMAR_ROOT}/frontend/answer_journal.cpp
+    ${QUILLMAR_ROOT}/frontend/created_file_names.cpp
+    ${QUILLMAR_ROOT}/frontend/dos_window.cpp
+    ${QUILLMAR_ROOT}/frontend/error_panel.cpp
+    ${QUILLMAR_ROOT}/frontend/failure_cause.cpp
+    ${QUILLMAR_ROOT}/frontend/inkey_codes.cpp
+    ${QUILLMAR_ROOT}/frontend/journal_files.cpp
+    ${QUILLMAR_ROOT}/frontend/journal_format.cpp
+    ${QUILLMAR_ROOT}/frontend/journal_reader.cpp
+    ${QUILLMAR_ROOT}/frontend/journal_replay.cpp
+    ${QUILLMAR_ROOT}/frontend/main_menu.cpp
+    ${QUILLMAR_ROOT}/frontend/option_replies.cpp
+    ${QUILLMAR_ROOT}/frontend/options.cpp
+    ${QUILLMAR_ROOT}/frontend/panels.cpp
+    ${QUILLMAR_ROOT}/frontend/preview_keyboard.cpp
+    ${QUILLMAR_ROOT}/frontend/preview_run.cpp
+    ${QUILLMAR_ROOT}/frontend/printable_text.cpp
+    ${QUILLMAR_ROOT}/frontend/quillmar_app.cpp
+    ${QUILLMAR_ROOT}/frontend/quillmar_options.cpp
+    ${QUILLMAR_ROOT}/frontend/replay_command.cpp
+    ${QUILLMAR_ROOT}/frontend/replay_terminal.cpp
+    ${QUILLMAR_ROOT}/frontend/run_report.cpp
+    ${QUILLMAR_ROOT}/frontend/start_up.cpp
+    ${QUILLMAR_ROOT}/frontend/terminal_run.cpp
+)

@@ -1,0 +1,196 @@
+#include "terminal/key_decoder.h"
+
+#include <termkey.h>
+
+#include <algorithm>
+
+#include "console/screen_buffer.h"
+#include "console/system_failure.h"
+
+namespace console {
+namespace {
+
+constexpr int kDefaultEscapeDelayMs = 25;
+constexpr int kLongestEscapeDelayMs = 10000;
+// The bytes of one typed character come together; a pause this long breaks it off.
+constexpr int kRestOfCharacterMs = 50;
+
+// Whether the bytes, a lead byte and continuation bytes, make a character a terminal may
+// send: no overlong form, no surrogate, nothing past U+10FFFF.
+bool isCharacter(std::string_view bytes) {
+  char32_t ch = decodeUtf8(bytes).front();
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  return bytes.size() >= 2 && bytes.size() <= 4 && ch >= kSmallest[bytes.size()] &&
+         ch <= 0x10ffff && !(ch >= 0xd800 && ch <= 0xdfff) && decodeUtf8(bytes).size() == 1;
+}
+
+// Our key for a control character that libtermkey reports as Ctrl and a letter or sign.
+Key controlKey(char32_t ch) {
+  switch (ch) {
+    case 3:
+      return Key::of(Key::Type::Interrupt);
+    case 8:
+      return Key::of(Key::Type::Backspace);
+    case 10:
+      return Key::of(Key::Type::Enter);
+    default:
+      return Key::character(ch);
+  }
+}
+
+std::optional<Key> symbolKey(TermKeySym sym) {
+  using T = Key::Type;
+  switch (sym) {
+    case TERMKEY_SYM_ENTER:
+      return Key::of(T::Enter);
+    case TERMKEY_SYM_BACKSPACE:
+    case TERMKEY_SYM_DEL:
+      return Key::of(T::Backspace);
+    case TERMKEY_SYM_TAB:
+      return Key::of(T::Tab);
+    case TERMKEY_SYM_ESCAPE:
+      return Key::of(T::Escape);
+    case TERMKEY_SYM_SPACE:
+      return Key::character(U' ');
+    case TERMKEY_SYM_DELETE:
+      return Key::of(T::Delete);
+    case TERMKEY_SYM_INSERT:
+      return Key::of(T::Insert);
+    case TERMKEY_SYM_LEFT:
+      return Key::of(T::Left);
+    case TERMKEY_SYM_RIGHT:
+      return Key::of(T::Right);
+    case TERMKEY_SYM_UP:
+      return Key::of(T::Up);
+    case TERMKEY_SYM_DOWN:
+      return Key::of(T::Down);
+    case TERMKEY_SYM_HOME:
+      return Key::of(T::Home);
+    case TERMKEY_SYM_END:
+      return Key::of(T::End);
+    case TERMKEY_SYM_PAGEUP:
+      return Key::of(T::PageUp);
+    case TERMKEY_SYM_PAGEDOWN:
+      return Key::of(T::PageDown);
+    default:
+      return std::nullopt;
+  }
+}
+
+// Our keys for a key that libtermkey reported.
+void keepKey(std::deque<Key>& decoded, const TermKeyKey& key) {
+  bool alt = (key.modifiers & TERMKEY_KEYMOD_ALT) != 0;
+  bool ctrl = (key.modifiers & TERMKEY_KEYMOD_CTRL) != 0;
+  bool shift = (key.modifiers & TERMKEY_KEYMOD_SHIFT) != 0;
+  std::optional<Key> ours;
+  switch (key.type) {
+    case TERMKEY_TYPE_UNICODE: {
+      char32_t ch = static_cast<char32_t>(key.code.codepoint);
+      if (ctrl)
+        ours = controlKey(ch == U' ' ? 0 : ch & 0x1f);
+      else
+        ours = Key::character(ch);
+      break;
+    }
+    case TERMKEY_TYPE_KEYSYM:
+      ours = symbolKey(key.code.sym);
+      if (ctrl || shift || !ours) ours = Key::of(Key::Type::Other);
+      break;
+    case TERMKEY_TYPE_FUNCTION:
+      if (key.code.number >= 1 && key.code.number <= 12 && !ctrl && !shift)
+        ours = Key::function(key.code.number);
+      else
+        ours = Key::of(Key::Type::Other);
+      break;
+    default:
+      ours = Key::of(Key::Type::Other);
+  }
+  // Alt is Escape sent before the key: the program knows no Alt.
+  if (alt) decoded.push_back(Key::of(Key::Type::Escape));
+  decoded.push_back(*ours);
+}
+
+}  // namespace
+
+int escapeDelayOf(const char* setting) {
+  if (setting == nullptr || *setting == '\0') return kDefaultEscapeDelayMs;
+  int ms = 0;
+  for (const char* at = setting; *at != '\0'; ++at) {
+    if (*at < '0' || *at > '9') return kDefaultEscapeDelayMs;
+    ms = std::min(ms * 10 + (*at - '0'), kLongestEscapeDelayMs);
+  }
+  return ms;
+}
+
+KeyDecoder::KeyDecoder(const char* termType, int escapeDelayMs) : escapeDelayMs_(escapeDelayMs) {
+  termkey_ = termkey_new_abstract(termType, TERMKEY_FLAG_UTF8 | TERMKEY_FLAG_NOTERMIOS |
+                                                TERMKEY_FLAG_CONVERTKP | TERMKEY_FLAG_NOSTART);
+  if (termkey_ == nullptr || !termkey_start(termkey_)) {
+    if (termkey_ != nullptr) termkey_destroy(termkey_);
+    throw SystemFailure("cannot start reading keys");
+  }
+  termkey_set_waittime(termkey_, escapeDelayMs);
+}
+
+KeyDecoder::~KeyDecoder() { termkey_destroy(termkey_); }
+
+std::size_t KeyDecoder::room() const { return termkey_get_buffer_remaining(termkey_); }
+
+void KeyDecoder::push(std::string_view bytes) {
+  bytes = bytes.substr(0, room());
+  std::string checked;
+  checked.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    unsigned char byte = static_cast<unsigned char>(bytes[at]);
+    if (!partial_.empty()) {
+      if ((byte & 0xc0) == 0x80) {
+        partial_ += static_cast<char>(byte);
+        if (partial_.size() ==
+            static_cast<std::size_t>(utf8SequenceLength(static_cast<unsigned char>(partial_[0])))) {
+          if (isCharacter(partial_)) checked += partial_;
+          partial_.clear();
+        }
+        continue;
+      }
+      partial_.clear();  // broken off: this byte starts anew
+    }
+    if (byte < 0x80) {
+      // A CR LF that arrives together is one Enter.
+      if (byte == '\n' && !checked.empty() && checked.back() == '\r') continue;
+      checked += static_cast<char>(byte);
+    } else if (byte >= 0xc2 && byte <= 0xf4) {
+      partial_ += static_cast<char>(byte);
+    }
+    // Any other byte starts no character and is dropped.
+  }
+  if (!checked.empty()) termkey_push_bytes(termkey_, checked.data(), checked.size());
+}
+
+std::optional<Key> KeyDecoder::take() {
+  if (decoded_.empty()) {
+    TermKeyKey key;
+    TermKeyResult result = termkey_getkey(termkey_, &key);
+    ambiguous_ = result == TERMKEY_RES_AGAIN;
+    if (result == TERMKEY_RES_KEY) keepKey(decoded_, key);
+  }
+  if (decoded_.empty()) return std::nullopt;
+  Key key = decoded_.front();
+  decoded_.pop_front();
+  return key;
+}
+
+std::optional<int> KeyDecoder::waitMs() const {
+  if (!partial_.empty()) return kRestOfCharacterMs;
+  if (ambiguous_) return escapeDelayMs_;
+  return std::nullopt;
+}
+
+void KeyDecoder::flush() {
+  partial_.clear();
+  if (!ambiguous_) return;
+  ambiguous_ = false;
+  TermKeyKey key;
+  if (termkey_getkey_force(termkey_, &key) == TERMKEY_RES_KEY) keepKey(decoded_, key);
+}
+
+}  // namespace console

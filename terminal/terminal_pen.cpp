@@ -1,0 +1,75 @@
+#include "terminal/terminal_pen.h"
+
+#include "console/pc_palette.h"
+
+namespace console {
+namespace {
+
+// Whether going from `from` to `to` needs everything reset first: attributes cannot be
+// switched off one by one with terminfo's strings, nor colours returned to the terminal's own.
+bool needsReset(const std::optional<Pen>& from, const Pen& to) {
+  if (!from) return true;
+  return (from->bold && !to.bold) || (from->blink && !to.blink) ||
+         (from->foreground >= 0 && to.foreground < 0) ||
+         (from->background >= 0 && to.background < 0);
+}
+
+std::string ansiChange(const Pen& from, const Pen& to, bool reset) {
+  std::string params;
+  auto add = [&params](int code) {
+    if (!params.empty()) params += ';';
+    params += std::to_string(code);
+  };
+  Pen now = reset ? Pen{} : from;
+  if (reset) add(0);
+  if (to.bold && !now.bold) add(1);
+  if (to.blink && !now.blink) add(5);
+  if (to.foreground >= 0 && to.foreground != now.foreground)
+    add(to.foreground < 8 ? 30 + to.foreground : 90 + to.foreground - 8);
+  if (to.background >= 0 && to.background != now.background) add(40 + to.background);
+  return params.empty() ? std::string() : "\x1b[" + params + "m";
+}
+
+std::string ownChange(const TerminalCaps& caps, const Pen& from, const Pen& to, bool reset) {
+  std::string bytes;
+  Pen now = from;
+  if (reset) {
+    bytes += caps.attributesOff;
+    if (!caps.originalColors.empty() && caps.colors >= 8) bytes += caps.originalColors;
+    now = Pen{};
+  }
+  if (to.bold && !now.bold) bytes += caps.bold;
+  if (to.blink && !now.blink) bytes += caps.blink;
+  if (to.foreground >= 0 && to.foreground != now.foreground)
+    bytes += expandCapability(caps.foreground, to.foreground);
+  if (to.background >= 0 && to.background != now.background)
+    bytes += expandCapability(caps.background, to.background);
+  return bytes;
+}
+
+}  // namespace
+
+Pen penOf(std::uint8_t attr, int colors) {
+  Pen pen;
+  pen.blink = (attr & 128) != 0;
+  if (colors < 8) return pen;
+  int text = attr & 15;
+  pen.background = ansiOfPc((attr >> 4) & 7);
+  if (colors >= 16) {
+    pen.foreground = ansiOfPc(text);
+  } else {
+    pen.foreground = ansiOfPc(text & 7);
+    pen.bold = (text & 8) != 0;
+  }
+  return pen;
+}
+
+std::string penChange(const TerminalCaps& caps, bool ansi, const std::optional<Pen>& from,
+                      const Pen& to) {
+  if (from && *from == to) return {};
+  bool reset = needsReset(from, to);
+  Pen now = from.value_or(Pen{});
+  return ansi ? ansiChange(now, to, reset) : ownChange(caps, now, to, reset);
+}
+
+}  // namespace console

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "terminal/terminal_caps.h"
+
+namespace console {
+
+// The attributes a terminal draws one cell with. A colour of -1 is the terminal's own.
+struct Pen {
+  int foreground = -1;
+  int background = -1;
+  bool bold = false;
+  bool blink = false;
+  bool operator==(const Pen&) const = default;
+};
+
+// How a PC attribute byte looks on a terminal of that many colours: the PC palette on the
+// ANSI colours, bright text as bold with only 8 of them, no colours at all below 8; text
+// colours 16 to 31 (attribute bit 128) blink.
+Pen penOf(std::uint8_t attr, int colors);
+
+// The bytes that change the terminal's attributes from `from` (none: not known) to `to`.
+// ansi: one combined SGR sequence serves (see hasAnsiColors); otherwise the terminal's own
+// strings, one per attribute.
+std::string penChange(const TerminalCaps& caps, bool ansi, const std::optional<Pen>& from,
+                      const Pen& to);
+
+}  // namespace console

@@ -1,0 +1,17 @@
+#include "terminal/terminal_size_notice.h"
+
+#include "console/screen_buffer.h"
+
+namespace console {
+
+bool fitsGrid(int rowCount, int columnCount) {
+  return rowCount >= ScreenBuffer::kRows && columnCount >= ScreenBuffer::kColumns;
+}
+
+std::vector<std::string> sizeNotice(int rowCount, int columnCount) {
+  return {"Quillmar needs a terminal of at least 80 x 25.",
+          "This one is " + std::to_string(columnCount) + " x " + std::to_string(rowCount) + ".",
+          "Please make it larger; the screen comes back as it was."};
+}
+
+}  // namespace console

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <termios.h>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "terminal/key_decoder.h"
+#include "console/screen_buffer.h"
+#include "terminal/screen_renderer.h"
+#include "console/terminal.h"
+#include "terminal/terminal_signals.h"
+
+namespace console {
+
+// The real terminal, driven directly: raw modes on standard input, frames drawn by the
+// renderer through the terminal's terminfo entry, keys decoded by libtermkey. It draws the
+// 80 x 25 model at the top left of the main screen (no alternate screen), so when it goes the
+// last screen stays visible above the cursor, with the terminal's modes and attributes back
+// as they were. Signals are served at the waits: a hang-up or kill ends the program with
+// ProgramEnd{128 + signal}, which lets the caller write out the output file first; a stop
+// hands the terminal back and redraws it all on return; a resize draws what it uncovered, or
+// a notice while the terminal is smaller than 80 x 25.
+class TtyTerminal : public Terminal {
+ public:
+  // Call after unusableTerminal() found TERM usable.
+  TtyTerminal();
+  ~TtyTerminal() override;
+  TtyTerminal(const TtyTerminal&) = delete;
+  TtyTerminal& operator=(const TtyTerminal&) = delete;
+
+  void show(const ScreenBuffer& screen) override;
+  // Ctrl+Z here suspends the program (raw mode makes it a key, not a signal).
+  Key readKey() override;
+  // Ctrl+Z here is handed on as the character 26, for a running command to receive.
+  std::optional<Key> pollKey(int timeoutMs) override;
+  void beep() override;
+  void pushBackKeys(const std::vector<Key>& keys) override;
+  bool hasColors() const override { return renderer_->hasColors(); }
+  int inputDescriptor() const override { return 0; }
+  int signalDescriptor() const override { return signals_->wakeDescriptor(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  // One key by the deadline (none: no limit), serving the signals meanwhile.
+  std::optional<Key> nextKey(std::optional<Clock::time_point> deadline, bool suspendOnCtrlZ);
+  // Reads what the terminal sent, waiting until `until` at most; false when nothing came.
+  bool readInput(std::optional<Clock::time_point> until);
+  void serveSignals();
+  void suspend();
+  void enterRawModes();
+  // Takes the terminal's present size.
+  void refit();
+  void draw();
+  void send(const std::string& bytes);
+
+  termios savedModes_{};
+  std::unique_ptr<SignalWatch> signals_;
+  std::unique_ptr<ScreenRenderer> renderer_;
+  std::unique_ptr<KeyDecoder> keys_;
+  std::optional<ScreenBuffer> shown_;
+  // When what the decoder holds stops waiting for the rest of it.
+  std::optional<Clock::time_point> partialUntil_;
+  // Keys handed back, taken before any the terminal sends.
+  std::deque<Key> pushedBack_;
+};
+
+}  // namespace console

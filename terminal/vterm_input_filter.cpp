@@ -1,0 +1,209 @@
+#include "terminal/vterm_input_filter.h"
+
+#include <algorithm>
+
+#include "console/cell_width.h"
+#include "console/screen_buffer.h"
+
+namespace console {
+namespace {
+
+constexpr unsigned char kEscape = 0x1b;
+constexpr unsigned char kCancel = 0x18;
+constexpr unsigned char kSubstitute = 0x1a;
+constexpr unsigned char kBell = 0x07;
+constexpr char32_t kReplacement = 0xfffd;
+// Intermediate bytes of a sequence; a sequence of more is of no kind libvterm knows.
+constexpr std::size_t kMostIntermediates = 2;
+
+bool isContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
+bool isIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2f; }
+bool isFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7e; }
+
+// The smallest code point that needs each length: shorter forms of it are invalid.
+char32_t smallestOfLength(int length) { return length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000; }
+
+}  // namespace
+
+std::string VtermInputFilter::filter(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + 16);
+  for (char byte : bytes) {
+    auto code = static_cast<unsigned char>(byte);
+    // libvterm ignores NUL and DEL everywhere, even inside a UTF-8 character.
+    if (code == 0 || code == 0x7f) continue;
+    if (code == kCancel || code == kSubstitute) {
+      // Both break off any sequence; as text they show nothing here.
+      if (needed_ > 0) putGlyph(kReplacement, out);
+      needed_ = 0;
+      state_ = State::Ground;
+      continue;
+    }
+    switch (state_) {
+      case State::Ground:
+        ground(code, out);
+        break;
+      case State::Escape:
+        escape(code, out);
+        break;
+      case State::Csi:
+        csi(code, out);
+        break;
+      case State::String:
+      case State::StringEscape:
+        string(code, out);
+        break;
+    }
+  }
+  return out;
+}
+
+void VtermInputFilter::ground(unsigned char byte, std::string& out) {
+  if (needed_ > 0) {
+    if (isContinuation(byte)) {
+      character_ = (character_ << 6) | (byte & 0x3f);
+      if (--needed_ == 0) finishCharacter(out);
+      return;
+    }
+    // Broken off: what was read of the character stands as one replacement, before the byte.
+    needed_ = 0;
+    putGlyph(kReplacement, out);
+  }
+  if (byte == kEscape) {
+    startEscape();
+  } else if (byte < 0x20) {
+    out += static_cast<char>(byte);
+  } else if (byte < 0x80) {
+    putGlyph(byte, out);
+  } else if (byte >= 0xc2 && byte <= 0xf4) {
+    length_ = utf8SequenceLength(byte);
+    needed_ = length_ - 1;
+    character_ = byte & (0x7f >> length_);
+  } else {
+    putGlyph(kReplacement, out);  // a stray continuation, or a byte UTF-8 never uses
+  }
+}
+
+void VtermInputFilter::finishCharacter(std::string& out) {
+  char32_t ch = character_;
+  if (ch < smallestOfLength(length_) || ch > 0x10ffff || (ch >= 0xd800 && ch <= 0xdfff))
+    ch = kReplacement;
+  // libvterm would put a C1 control as a glyph that moves the cursor back; a zero-width
+  // character joins the glyph before, which the model cannot show.
+  if (ch < 0xa0 || columnWidth(ch) == 0) return;
+  putGlyph(ch, out);
+}
+
+void VtermInputFilter::putGlyph(char32_t ch, std::string& out) {
+  out += encodeUtf8(ch);
+  lastGlyph_ = ch;
+}
+
+void VtermInputFilter::startEscape() {
+  state_ = State::Escape;
+  intermediates_.clear();
+  malformed_ = false;
+}
+
+// Controls act where they stand, inside a sequence too; they come out before the sequence,
+// which is passed on only once it is whole.
+void VtermInputFilter::escape(unsigned char byte, std::string& out) {
+  if (byte == kEscape) {
+    startEscape();
+  } else if (byte < 0x20) {
+    out += static_cast<char>(byte);
+  } else if (byte >= 0x80) {
+    state_ = State::Ground;  // broken off: the byte is text
+    ground(byte, out);
+  } else if (isIntermediate(byte)) {
+    if (intermediates_.size() == kMostIntermediates) malformed_ = true;
+    intermediates_ += static_cast<char>(byte);
+  } else if (intermediates_.empty() && byte == '[') {
+    state_ = State::Csi;
+    leader_ = 0;
+    parameters_.assign(1, -1);
+    separators_.clear();
+  } else if (intermediates_.empty() &&
+             (byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_')) {
+    state_ = State::String;
+  } else {
+    state_ = State::Ground;
+    // After intermediates these bytes would open a sequence or string in some parsers.
+    bool opens =
+        byte == '[' || byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_';
+    if (malformed_ || opens) return;
+    out += static_cast<char>(kEscape);
+    out += intermediates_;
+    out += static_cast<char>(byte);
+  }
+}
+
+void VtermInputFilter::csi(unsigned char byte, std::string& out) {
+  if (byte == kEscape) {
+    startEscape();
+  } else if (byte < 0x20) {
+    out += static_cast<char>(byte);
+  } else if (byte >= 0x80) {
+    state_ = State::Ground;
+    ground(byte, out);
+  } else if (isFinal(byte)) {
+    state_ = State::Ground;
+    if (!malformed_) finishCsi(byte, out);
+  } else if (isIntermediate(byte)) {
+    if (intermediates_.size() == kMostIntermediates) malformed_ = true;
+    intermediates_ += static_cast<char>(byte);
+  } else if (!intermediates_.empty()) {
+    malformed_ = true;  // parameters after intermediates
+  } else if (byte >= '0' && byte <= '9') {
+    int& number = parameters_.back();
+    number = std::min((number < 0 ? 0 : number) * 10 + (byte - '0'), kLargestNumber);
+  } else if (byte == ';' || byte == ':') {
+    if (parameters_.size() == kMostParameters) {
+      malformed_ = true;
+    } else {
+      separators_ += static_cast<char>(byte);
+      parameters_.push_back(-1);
+    }
+  } else if (leader_ == 0 && separators_.empty() && parameters_.back() < 0) {
+    leader_ = static_cast<char>(byte);  // one of < = > ? before the parameters
+  } else {
+    malformed_ = true;
+  }
+}
+
+void VtermInputFilter::finishCsi(unsigned char final, std::string& out) {
+  if (final == 'b') {
+    if (leader_ != 0 || !intermediates_.empty() || lastGlyph_ == 0) return;
+    int count = std::clamp(parameters_.front(), 1, kMostRepeats);
+    std::string glyph = encodeUtf8(lastGlyph_);
+    for (int k = 0; k < count; ++k) out += glyph;
+    return;
+  }
+  out += "\x1b[";
+  if (leader_ != 0) out += leader_;
+  for (std::size_t k = 0; k < parameters_.size(); ++k) {
+    if (k > 0) out += separators_[k - 1];
+    if (parameters_[k] >= 0) out += std::to_string(parameters_[k]);
+  }
+  out += intermediates_;
+  out += static_cast<char>(final);
+}
+
+// Strings end with BEL or ESC \; an escape of another kind breaks one off and starts there.
+void VtermInputFilter::string(unsigned char byte, std::string& out) {
+  if (state_ == State::StringEscape) {
+    if (byte == '\\') {
+      state_ = State::Ground;
+      return;
+    }
+    startEscape();
+    escape(byte, out);
+    return;
+  }
+  if (byte == kBell)
+    state_ = State::Ground;
+  else if (byte == kEscape)
+    state_ = State::StringEscape;
+}
+
+}  // namespace console
