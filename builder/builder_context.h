@@ -10,11 +10,19 @@
 
 namespace builder {
 
-// The four modules of the command prompt, in the order a pass goes through them.
-enum class Module { BeforeStart, Start, WindowMaking, Ending };
+struct ModuleTable;
 
-// Where the prompt goes after a command: a module, or out of the builder to the main menu.
-enum class Next { Stay, BeforeStart, Start, WindowMaking, Ending, MainMenu };
+// Where the prompt goes after a command: it stays in its module, goes on in another module's
+// table, or leaves the builder for the main menu.
+struct Next {
+  const ModuleTable* module = nullptr;  // the module to go on in; none to stay
+  bool toMainMenu = false;
+
+  static constexpr Next stay() { return {}; }
+  static constexpr Next to(const ModuleTable& module) { return {&module, false}; }
+  static constexpr Next mainMenu() { return {nullptr, true}; }
+  bool operator==(const Next&) const = default;
+};
 
 // What a command works with: the console, the record of shared values, and the output file
 // with the writer of its lines. open# and close# reach the file here, every written line
@@ -24,6 +32,8 @@ struct BuilderContext {
   BuilderState& state;
   console::OutputFile& file;
   LineWriter writer{file};
+  // The module whose prompt asked for the command: list# and qcommand tell of it.
+  const ModuleTable* module = nullptr;
 };
 
 using CommandHandler = Next (*)(BuilderContext&);
@@ -34,12 +44,16 @@ struct Command {
   CommandHandler run;
 };
 
-// A module's prompt and its commands, in the order they are compared.
+// One module of the command prompt, whole: its prompt, its commands in the order they are
+// compared, and what list# and qcommand say of it.
 struct ModuleTable {
   std::string_view prompt;
   std::span<const Command> commands;
+  std::span<const std::string_view> listLines;  // list#, after its empty first line
+  std::string_view moduleLine;                  // qcommand's line that names the module
 };
 
+// The four modules, in the order a pass goes through them.
 const ModuleTable& beforeStartModule();
 const ModuleTable& startModule();
 const ModuleTable& windowMakingModule();

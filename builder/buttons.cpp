@@ -76,7 +76,7 @@ Next buttonWizard(BuilderContext& context) {
   const BuilderState& state = context.state;
   context.writer.line({"color ", N(state.desktopTextColor), ",", N(state.desktopBackColor)});
   console.printLine("SUCCESS<");
-  return Next::Stay;
+  return Next::stay();
 }
 
 }  // namespace builder

@@ -3,24 +3,6 @@
 #include "builder/builder_context.h"
 
 namespace builder {
-namespace {
-
-const ModuleTable& tableOf(Module module) {
-  switch (module) {
-    case Module::BeforeStart:
-      return beforeStartModule();
-    case Module::Start:
-      return startModule();
-    case Module::WindowMaking:
-      return windowMakingModule();
-    case Module::Ending:
-      return endingModule();
-  }
-  return beforeStartModule();
-}
-
-}  // namespace
-
 void runBuilder(console::Console& console, BuilderState& state, console::OutputFile& file) {
   console.clearScreen();
   console.moveCursor(1, 1);
@@ -31,13 +13,13 @@ void runBuilder(console::Console& console, BuilderState& state, console::OutputF
   console.printLine("Write qcommand to get more info<");
 
   BuilderContext context{console, state, file};
-  Module module = Module::BeforeStart;
+  context.module = &beforeStartModule();
   for (;;) {
-    const ModuleTable& table = tableOf(module);
-    std::string answer = console.askText(table.prompt);
-    Next next = Next::Stay;
+    const ModuleTable& module = *context.module;
+    std::string answer = console.askText(module.prompt);
+    Next next = Next::stay();
     bool known = false;
-    for (const Command& command : table.commands) {
+    for (const Command& command : module.commands) {
       if (answer == command.keyword) {
         next = command.run(context);
         known = true;
@@ -45,24 +27,8 @@ void runBuilder(console::Console& console, BuilderState& state, console::OutputF
       }
     }
     if (!known) console.printLine("INVALID INPUT GIVEN<");
-    switch (next) {
-      case Next::Stay:
-        break;
-      case Next::BeforeStart:
-        module = Module::BeforeStart;
-        break;
-      case Next::Start:
-        module = Module::Start;
-        break;
-      case Next::WindowMaking:
-        module = Module::WindowMaking;
-        break;
-      case Next::Ending:
-        module = Module::Ending;
-        break;
-      case Next::MainMenu:
-        return;
-    }
+    if (next.toMainMenu) return;
+    if (next.module != nullptr) context.module = next.module;
   }
 }
 

@@ -1,42 +1,47 @@
 #include "builder/common_commands.h"
 
-#include "builder/module_texts.h"
-
 namespace builder {
 
 Next printTextLine(BuilderContext& context) {
   context.state.lineText = context.console.askText(">>");
   context.writer.line({context.state.lineText});
   context.console.printLine("Written to file<");
-  return Next::Stay;
+  return Next::stay();
 }
 
 Next printWholeLine(BuilderContext& context) {
   context.state.lineText = context.console.askLine(">>");
   context.writer.line({context.state.lineText});
   context.console.printLine("Written to file<");
-  return Next::Stay;
+  return Next::stay();
 }
 
 Next shellCommand(BuilderContext& context) {
   context.state.shellCommand = context.console.askText(">>");
   context.console.runCommand(context.state.shellCommand);
-  return Next::Stay;
+  return Next::stay();
 }
 
-void showList(BuilderContext& context, Module module) {
+void showList(BuilderContext& context, const ModuleTable& module) {
   context.console.printLine("");
-  for (std::string_view line : textsOf(module).listLines) context.console.printLine(line);
+  for (std::string_view line : module.listLines) context.console.printLine(line);
 }
 
-void showModuleInfo(BuilderContext& context, Module module) {
+Next listCommands(BuilderContext& context) {
+  if (context.module != nullptr) showList(context, *context.module);
+  return Next::stay();
+}
+
+Next moduleInfo(BuilderContext& context) {
+  if (context.module == nullptr) return Next::stay();
   console::Console& console = context.console;
   console.printLine("");
   console.printLine("Command prompt (q-builder)              /version 1.4");
   console.printLine("info:");
-  console.printLine(textsOf(module).moduleLine);
+  console.printLine(context.module->moduleLine);
   console.printLine("/commands in module:");
-  showList(context, module);
+  showList(context, *context.module);
+  return Next::stay();
 }
 
 }  // namespace builder

@@ -13,19 +13,10 @@ Next printWholeLine(BuilderContext& context);
 // shell>: asks a command line and runs it; the prompt comes back with no message.
 Next shellCommand(BuilderContext& context);
 
-void showList(BuilderContext& context, Module module);
-void showModuleInfo(BuilderContext& context, Module module);
-
-template <Module M>
-Next listCommands(BuilderContext& context) {
-  showList(context, M);
-  return Next::Stay;
-}
-
-template <Module M>
-Next moduleInfo(BuilderContext& context) {
-  showModuleInfo(context, M);
-  return Next::Stay;
-}
+// The module's list#: an empty line, then its commands.
+void showList(BuilderContext& context, const ModuleTable& module);
+// list# and qcommand of the module whose prompt asked for them.
+Next listCommands(BuilderContext& context);
+Next moduleInfo(BuilderContext& context);
 
 }  // namespace builder

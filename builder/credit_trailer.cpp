@@ -31,7 +31,7 @@ Next creditTrailer(BuilderContext& context) {
   console::drawPanel(console, successPanel());
   console::drawOkButton(console, kSuccessOk);
   console.waitKey("the SUCCESS panel");
-  return Next::MainMenu;
+  return Next::mainMenu();
 }
 
 }  // namespace builder

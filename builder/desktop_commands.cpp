@@ -5,7 +5,7 @@ namespace builder {
 Next askDesktopColors(BuilderContext& context) {
   context.state.desktopTextColor = context.console.askNumber(">text>");
   context.state.desktopBackColor = context.console.askNumber(">background>");
-  return Next::Stay;
+  return Next::stay();
 }
 
 Next writeDesktopTitle(BuilderContext& context) {
@@ -21,7 +21,7 @@ Next writeDesktopTitle(BuilderContext& context) {
       {"print ", dq, title, dq},
   });
   console.printLine("WRITTEN TO FILE!<");
-  return Next::Stay;
+  return Next::stay();
 }
 
 Next writeDesktop(BuilderContext& context) {
@@ -33,9 +33,9 @@ Next writeDesktop(BuilderContext& context) {
       {""},
   });
   context.console.printLine("PRINTING FINISHED SUCCESFULLY<");
-  return Next::WindowMaking;
+  return Next::to(windowMakingModule());
 }
 
-Next skipDesktop(BuilderContext&) { return Next::WindowMaking; }
+Next skipDesktop(BuilderContext&) { return Next::to(windowMakingModule()); }
 
 }  // namespace builder

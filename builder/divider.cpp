@@ -50,14 +50,14 @@ Next divisionWizard(BuilderContext& context) {
   printLines(console, kIntro);
   for (;;) {
     const std::string choice = console.askText(">divide? ('x' to exit, '1' to continue)>");
-    if (choice == "x") return Next::Stay;
+    if (choice == "x") return Next::stay();
     if (choice == "1") break;
   }
   const float distance = console.askNumber(">choose distance between left | and division |>");
   console.printLine("WRITTING TO FILE<");
   writeDivider(context.writer, context.state, context.state.windowColumn + distance);
   printLines(console, kDone);
-  return Next::Stay;
+  return Next::stay();
 }
 
 }  // namespace builder

@@ -9,7 +9,7 @@ Next colorStatement(BuilderContext& context) {
   const float desktop = context.console.askNumber("desktop>>");
   context.writer.line({"color ", N(text), ",", N(desktop)});
   context.console.printLine("Written to file<");
-  return Next::Stay;
+  return Next::stay();
 }
 
 Next locateStatement(BuilderContext& context) {
@@ -17,7 +17,7 @@ Next locateStatement(BuilderContext& context) {
   const float column = context.console.askNumber("x,Y>>");
   context.writer.line({"locate ", N(row), ",", N(column)});
   context.console.printLine("Written to file<");
-  return Next::Stay;
+  return Next::stay();
 }
 
 Next copyrightLines(BuilderContext& context) {
@@ -29,8 +29,8 @@ Next copyrightLines(BuilderContext& context) {
       {"print ", dq, "COPYRIGHT BY ", owner, " @ ", date, " all rights reserved.", dq},
   });
   context.console.printLine("Written to file<");
-  showList(context, Module::Ending);
-  return Next::Stay;
+  showList(context, endingModule());
+  return Next::stay();
 }
 
 }  // namespace builder

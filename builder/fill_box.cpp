@@ -41,7 +41,7 @@ Next fillInBoxWizard(BuilderContext& context) {
       {"input ", dq, sign, dq, ",", variable},
   });
   console.printLine("compleate<");
-  return Next::Stay;
+  return Next::stay();
 }
 
 // The answers describe a rectangle of cells, but nothing is written for them.
@@ -54,7 +54,7 @@ Next boxWizard(BuilderContext& context) {
   console.askNumber("color backgraund>", console::PromptEnd::QuestionMark);
   console.askNumber(">LOCATE LEFT TOP WINDOW CORNER X,y>");
   console.askNumber(">LOCATE LEFT TOP WINDOW CORNER x,Y>");
-  return Next::Stay;
+  return Next::stay();
 }
 
 }  // namespace builder

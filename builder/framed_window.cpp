@@ -70,7 +70,7 @@ float textLength(std::string_view text) {
 Next askWindowCorner(BuilderContext& context) {
   context.state.windowRow = context.console.askNumber(">LOCATE LEFT TOP WINDOW CORNER X,y>");
   context.state.windowColumn = context.console.askNumber(">LOCATE LEFT TOP WINDOW CORNER x,Y>");
-  return Next::Stay;
+  return Next::stay();
 }
 
 Next askWindowFrame(BuilderContext& context) {
@@ -83,14 +83,14 @@ Next askWindowFrame(BuilderContext& context) {
   state.frameTextColor = console.askNumber(">ENTER FRAME COLOUR (upper only) COLOR text>");
   state.frameBackColor = console.askNumber(">background>");
   state.bodyRowCount = console.askNumber(">how many | needed?>");
-  return Next::Stay;
+  return Next::stay();
 }
 
 Next askWindowColors(BuilderContext& context) {
   context.state.bodyTextColor =
       context.console.askNumber(">window color (not upper frame) COLOR text>");
   context.state.bodyBackColor = context.console.askNumber(">background>");
-  return Next::Stay;
+  return Next::stay();
 }
 
 Next writeFramedWindow(BuilderContext& context) {
@@ -110,7 +110,7 @@ Next skipWindow(BuilderContext& context) { return enterEndingModule(context); }
 Next enterEndingModule(BuilderContext& context) {
   context.console.printLine("WRITING AND COMBINING DATA SUCCESSFUL<");
   context.console.printLine("ENDING STAGE (press list# to get new commands list.)<");
-  return Next::Ending;
+  return Next::to(endingModule());
 }
 
 }  // namespace builder

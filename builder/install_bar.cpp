@@ -85,7 +85,7 @@ Next installBarWizard(BuilderContext& context) {
   for (std::uint32_t pass = 0, columns = passCount(bar.length); pass < columns; ++pass)
     writeStep(writer, bar, rows, context.state.desktopBackColor);
   console.printLine("SUCCESS<");
-  return Next::Stay;
+  return Next::stay();
 }
 
 }  // namespace builder

@@ -84,7 +84,7 @@ Next markFieldWizard(BuilderContext& context) {
       {"end if"},
   });
   console.printLine("Please do not forget to set variables for mark option!<");
-  return Next::Stay;
+  return Next::stay();
 }
 
 }  // namespace builder

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "builder/builder_context.h"
-#include "tests/support/scripted_terminal.h"
 #include "console/system_failure.h"
 #include "tests/support/builder_run.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace builder {
 namespace {
@@ -80,33 +80,43 @@ TEST(ModuleCommands, ShowTheirPromptsAndMessagesAndFailOnlyAtTheFirstWrite) {
                                             "   %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%",
                                             ""};
   const CommandCase cases[] = {
-      {beforeStartModule, "print#", {"\"a, b\""}, {">>\"a, b\""}, true, Next::Stay},
-      {beforeStartModule, "full$", {}, {}, true, Next::Stay},
+      {beforeStartModule, "print#", {"\"a, b\""}, {">>\"a, b\""}, true, Next::stay()},
+      {beforeStartModule, "full$", {}, {}, true, Next::stay()},
       {beforeStartModule,
        "open#",
        {"demo.bas"},
        {">>demo.bas", "file demo.bas opened as #1<"},
        false,
-       Next::Stay},
-      {beforeStartModule, "close#", {}, {"file #1 closed<"}, false, Next::Stay},
-      {beforeStartModule, "start<@>", {}, {"START MODULE (commands change)<"}, false, Next::Start},
-      {beforeStartModule, "exitX", {}, {}, false, Next::MainMenu},
-      {startModule, "desktop color#", {"1", "2"}, {">text>1", ">background>2"}, false, Next::Stay},
+       Next::stay()},
+      {beforeStartModule, "close#", {}, {"file #1 closed<"}, false, Next::stay()},
+      {beforeStartModule,
+       "start<@>",
+       {},
+       {"START MODULE (commands change)<"},
+       false,
+       Next::to(startModule())},
+      {beforeStartModule, "exitX", {}, {}, false, Next::mainMenu()},
+      {startModule,
+       "desktop color#",
+       {"1", "2"},
+       {">text>1", ">background>2"},
+       false,
+       Next::stay()},
       {startModule,
        "desktop title#",
        {"15", "1", "30", "My file"},
        {"COLOR txt>15", "COLOR background>1", "Locate 1,? 30", ">>My file"},
        true,
-       Next::Stay},
-      {startModule, "print#", {" a, b "}, {">> a, b"}, true, Next::Stay},
-      {startModule, "MODULE<$>", {}, {"PLEASE WAIT PRINTING TO FILE...<"}, true, Next::Stay},
-      {startModule, "cls$", {}, {}, false, Next::WindowMaking},
+       Next::stay()},
+      {startModule, "print#", {" a, b "}, {">> a, b"}, true, Next::stay()},
+      {startModule, "MODULE<$>", {}, {"PLEASE WAIT PRINTING TO FILE...<"}, true, Next::stay()},
+      {startModule, "cls$", {}, {}, false, Next::to(windowMakingModule())},
       {windowMakingModule,
        "window start#",
        {"5", "10"},
        {">LOCATE LEFT TOP WINDOW CORNER X,y>5", ">LOCATE LEFT TOP WINDOW CORNER x,Y>10"},
        false,
-       Next::Stay},
+       Next::stay()},
       {windowMakingModule,
        "window frame#",
        {"Demo", "====", "15", "1", "2"},
@@ -115,21 +125,21 @@ TEST(ModuleCommands, ShowTheirPromptsAndMessagesAndFailOnlyAtTheFirstWrite) {
                                        ">====", ">ENTER FRAME COLOUR (upper only) COLOR text>15",
                                        ">background>1", ">how many | needed?>2"},
        false,
-       Next::Stay},
+       Next::stay()},
       {windowMakingModule,
        "window color#",
        {"0", "7"},
        {">window color (not upper frame) COLOR text>0", ">background>7"},
        false,
-       Next::Stay},
-      {windowMakingModule, "print#", {""}, {">>"}, true, Next::Stay},
+       Next::stay()},
+      {windowMakingModule, "print#", {""}, {">>"}, true, Next::stay()},
       {windowMakingModule,
        "saveX",
        {},
        {"PLEASE WAIT WHILE WRITING QUICKBASIC CODE TO #1<"},
        true,
-       Next::Stay},
-      {windowMakingModule, "goto%", {}, kToEnding, false, Next::Ending},
+       Next::stay()},
+      {windowMakingModule, "goto%", {}, kToEnding, false, Next::to(endingModule())},
       {windowMakingModule,
        "noframe#",
        {"15", "5", "0", "7", "My_pplication", "5", "40"},
@@ -139,7 +149,7 @@ TEST(ModuleCommands, ShowTheirPromptsAndMessagesAndFailOnlyAtTheFirstWrite) {
                                           ">how many # needed not including txt>40",
                                           "WRITTING TO FILE<"},
        true,
-       Next::Stay},
+       Next::stay()},
   };
   for (const CommandCase& c : cases) {
     CommandRig fresh;
@@ -163,7 +173,7 @@ TEST(ModuleCommands, SaveXLeavesTheRowOnTheLastBodyRowAndTheInnerWidth) {
   BuilderState expected = rig.state;
   expected.windowRow = 7;
   expected.frameWidth = 16;
-  EXPECT_EQ(rig.run(windowMakingModule(), "saveX", {}), Next::Ending);
+  EXPECT_EQ(rig.run(windowMakingModule(), "saveX", {}), Next::to(endingModule()));
   EXPECT_EQ(rig.state.windowRow, 7);
   EXPECT_EQ(rig.state.frameWidth, 16);
   EXPECT_TRUE(rig.state == expected) << "saveX changes no other field";
@@ -207,7 +217,7 @@ TEST(ModuleCommands, NoframeLeavesTheRowOnItsLastRowAndTheWidthWithItsFraction) 
     fresh.run(windowMakingModule(), "window start#", {"6", "10"});
     EXPECT_EQ(fresh.run(windowMakingModule(), "noframe#",
                         {"15", "5", "0", "7", "My_pplication", c.rows, c.pad}),
-              Next::Ending);
+              Next::to(endingModule()));
     EXPECT_EQ(fresh.state.windowRow, c.windowRow) << c.rows << " rows, pad " << c.pad;
     EXPECT_EQ(fresh.state.frameWidth, c.frameWidth) << c.rows << " rows, pad " << c.pad;
     EXPECT_EQ(fresh.shown().back(), kToEnding.back());
@@ -233,7 +243,7 @@ TEST(ModuleCommands, GotoChangesNothing) {
   rig.state.frameWidth = 9;
   rig.state.appName = "x";
   const BuilderState before = rig.state;
-  EXPECT_EQ(rig.run(windowMakingModule(), "goto%", {}), Next::Ending);
+  EXPECT_EQ(rig.run(windowMakingModule(), "goto%", {}), Next::to(endingModule()));
   EXPECT_TRUE(rig.state == before);
 }
 

@@ -73,7 +73,6 @@ set(QUILLMAR_BUILDER_SOURCES
     ${QUILLMAR_ROOT}/builder/install_bar.cpp
     ${QUILLMAR_ROOT}/builder/line_writer.cpp
     ${QUILLMAR_ROOT}/builder/mark_field.cpp
-    ${QUILLMAR_ROOT}/builder/module_texts.cpp
     ${QUILLMAR_ROOT}/builder/noframe_window.cpp
     ${QUILLMAR_ROOT}/builder/number_text.cpp
     ${QUILLMAR_ROOT}/builder/start_module.cpp
