@@ -8,46 +8,14 @@
 #include "builder/builder_context.h"
 #include "console/system_failure.h"
 #include "tests/support/builder_run.h"
+#include "tests/support/command_rig.h"
 #include "tests/support/scripted_terminal.h"
 
 namespace builder {
 namespace {
 
-// One command's surroundings: a console on a scripted terminal, a state, a closed file.
-class CommandRig {
- public:
-  // Runs the keyword's command from the module's table with the answers typed as lines.
-  Next run(const ModuleTable& table, std::string_view keyword,
-           const std::vector<std::string>& answers) {
-    for (const std::string& answer : answers) terminal_.line(answer);
-    auto command = std::find_if(table.commands.begin(), table.commands.end(),
-                                [&](const Command& c) { return c.keyword == keyword; });
-    if (command == table.commands.end()) throw std::logic_error("no such keyword");
-    return command->run(context_);
-  }
-  std::vector<std::string> shown() const { return testing_support::screenLines(console_.screen()); }
-  std::string screenDump() const { return console_.screen().dump(); }
-  std::size_t keysLeft() const { return terminal_.keysLeft(); }
-  void openFile() { file_.open(testing_support::kOutputName); }
-  std::string fileBytes() {
-    file_.close();
-    return dir_.read(testing_support::kOutputName);
-  }
-
-  BuilderState state;
-
- private:
-  testing_support::TempDir dir_;
-  console::ScriptedTerminal terminal_;
-  console::OutputFile file_;
-  console::Console console_{terminal_};
-  BuilderContext context_{console_, state, file_};
-};
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using testing_support::CommandRig;
+using testing_support::operator+;
 
 const std::vector<std::string> kToEnding = {
     "WRITING AND COMBINING DATA SUCCESSFUL<",
@@ -152,7 +120,7 @@ TEST(ModuleCommands, ShowTheirPromptsAndMessagesAndFailOnlyAtTheFirstWrite) {
        Next::stay()},
   };
   for (const CommandCase& c : cases) {
-    CommandRig fresh;
+    CommandRig fresh(CommandRig::File::Closed);
     if (c.fails) {
       EXPECT_THROW(fresh.run(c.module(), c.keyword, c.answers), console::SystemFailure)
           << c.keyword;
@@ -165,7 +133,7 @@ TEST(ModuleCommands, ShowTheirPromptsAndMessagesAndFailOnlyAtTheFirstWrite) {
 }
 
 TEST(ModuleCommands, SaveXLeavesTheRowOnTheLastBodyRowAndTheInnerWidth) {
-  CommandRig rig;
+  CommandRig rig(CommandRig::File::Closed);
   rig.openFile();
   rig.run(windowMakingModule(), "window start#", {"5", "10"});
   rig.run(windowMakingModule(), "window frame#", {"Demo", "====", "15", "1", "2"});
@@ -185,7 +153,7 @@ TEST(ModuleCommands, SaveXAdvancesTheRowByTheWholeBodyRowsOnly) {
     float windowRow;
   } cases[] = {{"2.5", 7}, {"0", 5}, {"-2", 5}, {"0.9", 5}, {"3", 8}};
   for (const auto& c : cases) {
-    CommandRig fresh;
+    CommandRig fresh(CommandRig::File::Closed);
     fresh.openFile();
     fresh.run(windowMakingModule(), "window start#", {"5", "10"});
     fresh.run(windowMakingModule(), "window frame#", {"", "", "0", "0", c.rows});
@@ -196,7 +164,7 @@ TEST(ModuleCommands, SaveXAdvancesTheRowByTheWholeBodyRowsOnly) {
 }
 
 TEST(ModuleCommands, AWidthCountsCharactersNotBytes) {
-  CommandRig rig;
+  CommandRig rig(CommandRig::File::Closed);
   rig.openFile();
   rig.run(windowMakingModule(), "window frame#", {"Café", "═", "0", "0", "1"});
   rig.run(windowMakingModule(), "saveX", {});
@@ -212,7 +180,7 @@ TEST(ModuleCommands, NoframeLeavesTheRowOnItsLastRowAndTheWidthWithItsFraction) 
     float frameWidth;
   } cases[] = {{"5", "40", 11, 53}, {"0", "40", 6, 53}, {"2", "4.5", 8, 17.5f}, {"-1", "1", 6, 14}};
   for (const auto& c : cases) {
-    CommandRig fresh;
+    CommandRig fresh(CommandRig::File::Closed);
     fresh.openFile();
     fresh.run(windowMakingModule(), "window start#", {"6", "10"});
     EXPECT_EQ(fresh.run(windowMakingModule(), "noframe#",
@@ -226,7 +194,7 @@ TEST(ModuleCommands, NoframeLeavesTheRowOnItsLastRowAndTheWidthWithItsFraction) 
 }
 
 TEST(ModuleCommands, ASecondNoframeWithoutWindowStartBeginsOnTheLastRowOfTheFirst) {
-  CommandRig rig;
+  CommandRig rig(CommandRig::File::Closed);
   rig.openFile();
   rig.run(windowMakingModule(), "noframe#", {"1", "1", "1", "1", "a", "2", "0"});
   rig.run(windowMakingModule(), "noframe#", {"1", "1", "1", "1", "b", "1", "0"});
@@ -238,7 +206,7 @@ TEST(ModuleCommands, ASecondNoframeWithoutWindowStartBeginsOnTheLastRowOfTheFirs
 }
 
 TEST(ModuleCommands, GotoChangesNothing) {
-  CommandRig rig;
+  CommandRig rig(CommandRig::File::Closed);
   rig.state.windowRow = 4;
   rig.state.frameWidth = 9;
   rig.state.appName = "x";
@@ -248,7 +216,7 @@ TEST(ModuleCommands, GotoChangesNothing) {
 }
 
 TEST(ModuleCommands, NumbersAreKeptAsTyped) {
-  CommandRig rig;
+  CommandRig rig(CommandRig::File::Closed);
   rig.run(startModule(), "desktop color#", {"15.5", "-1"});
   rig.run(windowMakingModule(), "window start#", {"-3", "2.25"});
   rig.run(windowMakingModule(), "window color#", {"1E2", "&H10"});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/builder_run.h"
+#include "tests/support/command_rig.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ void expectFile(const std::vector<FileCase>& cases) {
   }
 }
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using testing_support::operator+;
 
 std::string spaces(int count) { return std::string(count, ' '); }
 

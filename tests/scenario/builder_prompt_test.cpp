@@ -6,9 +6,10 @@
 
 #include <fstream>
 
-#include "tests/support/scripted_terminal.h"
 #include "tests/support/builder_run.h"
+#include "tests/support/command_rig.h"
 #include "tests/support/refusing_file_system.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ using testing_support::runBuilder;
 using testing_support::screenLines;
 using testing_support::withFile;
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using testing_support::operator+;
 
 const std::vector<std::string> kBeforeStartList = {
     "",

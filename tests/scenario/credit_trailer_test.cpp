@@ -4,6 +4,7 @@
 
 #include "builder/ending_commands.h"
 #include "tests/support/builder_script.h"
+#include "tests/support/command_rig.h"
 #include "tests/support/scripted_basic.h"
 
 namespace {
@@ -31,12 +32,12 @@ TEST(CreditTrailer, FirstLineHoldsTheDesktopColours) {
     const char* colorLine;
   } cases[] = {{15, 9, "color  15 , 9 "}, {0, 0, "color  0 , 0 "}, {-1, 2.5, "color -1 , 2.5 "}};
   for (const Case& c : cases) {
-    testing_support::CommandBench bench;
+    testing_support::CommandRig bench;
     bench.state.desktopTextColor = c.text;
     bench.state.desktopBackColor = c.back;
     bench.terminal.key(Key::character(' '));
     const builder::BuilderState before = bench.state;
-    EXPECT_EQ(bench.run(builder::creditTrailer, {}), crlf(trailer(c.colorLine)));
+    EXPECT_EQ(bench.written(builder::creditTrailer, {}), crlf(trailer(c.colorLine)));
     EXPECT_EQ(bench.state, before);
   }
 }

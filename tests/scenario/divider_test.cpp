@@ -3,10 +3,11 @@
 
 #include "builder/ending_commands.h"
 #include "tests/support/builder_script.h"
+#include "tests/support/command_rig.h"
 
 namespace {
 
-using testing_support::CommandBench;
+using testing_support::CommandRig;
 using testing_support::crlf;
 using Lines = std::vector<std::string>;
 
@@ -28,25 +29,25 @@ const Lines kExample = {
 };
 
 TEST(Divider, WorkedExampleEndsOnTheTitleRow) {
-  CommandBench bench;
+  CommandRig bench;
   prepareWindow(bench.state);
-  EXPECT_EQ(bench.run(builder::divisionWizard, {"1", "6"}), crlf(kExample));
+  EXPECT_EQ(bench.written(builder::divisionWizard, {"1", "6"}), crlf(kExample));
   EXPECT_EQ(bench.state.windowRow, 5);
 }
 
 TEST(Divider, DistanceZeroPutsTheDividerOnTheLeftBorder) {
-  CommandBench bench;
+  CommandRig bench;
   prepareWindow(bench.state);
   Lines expected = kExample;
   for (std::string& line : expected)
     if (line.starts_with("LOCATE")) line.replace(line.find(", 16 "), 5, ", 10 ");
-  EXPECT_EQ(bench.run(builder::divisionWizard, {"1", "0"}), crlf(expected));
+  EXPECT_EQ(bench.written(builder::divisionWizard, {"1", "0"}), crlf(expected));
 }
 
 TEST(Divider, OtherAnswersAskAgainWithoutThePlan) {
-  CommandBench bench;
+  CommandRig bench;
   prepareWindow(bench.state);
-  EXPECT_EQ(bench.run(builder::divisionWizard, {"X", "2", " 1 ", "6"}), crlf(kExample));
+  EXPECT_EQ(bench.written(builder::divisionWizard, {"X", "2", " 1 ", "6"}), crlf(kExample));
   const console::ScreenBuffer& screen = bench.console().screen();
   EXPECT_EQ(testing_support::trimmedRows(screen, 1, 16),
             (Lines{"   DIVISION WIZARD 1.0     ( WARNING IF YOU HAVE CHOOSED UNFRAMED WINDOW",
@@ -65,9 +66,9 @@ TEST(Divider, OtherAnswersAskAgainWithoutThePlan) {
 }
 
 TEST(Divider, LowerCaseXLeavesWithoutWritingOrMoving) {
-  CommandBench bench;
+  CommandRig bench;
   prepareWindow(bench.state);
-  EXPECT_EQ(bench.run(builder::divisionWizard, {"X", "x"}), "");
+  EXPECT_EQ(bench.written(builder::divisionWizard, {"X", "x"}), "");
   EXPECT_EQ(bench.state.windowRow, 8);
   EXPECT_EQ(bench.terminal.keysLeft(), 0u);
 }
@@ -88,18 +89,18 @@ TEST(Divider, CountsOfBodyRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bodyRows);
-    CommandBench bench;
+    CommandRig bench;
     prepareWindow(bench.state, c.bodyRows);
     Lines expected{"color  0 , 7 ", "LOCATE  9 , 16 ", "print \"+\"", "color  0 , 7 "};
     expected.insert(expected.end(), c.bars.begin(), c.bars.end());
     expected.insert(expected.end(), {c.top, "color  15 , 4 ", "print \"+\""});
-    EXPECT_EQ(bench.run(builder::divisionWizard, {"1", "6"}), crlf(expected));
+    EXPECT_EQ(bench.written(builder::divisionWizard, {"1", "6"}), crlf(expected));
     EXPECT_EQ(bench.state.windowRow, c.rowAfter);
   }
 }
 
 TEST(Divider, ASecondDividerClimbsAboveTheWindow) {
-  CommandBench bench;
+  CommandRig bench;
   prepareWindow(bench.state);
   Lines expected = kExample;
   expected.insert(
@@ -107,8 +108,8 @@ TEST(Divider, ASecondDividerClimbsAboveTheWindow) {
       {"color  0 , 7 ", "LOCATE  6 , 10.5 ", "print \"+\"", "color  0 , 7 ", "LOCATE  5 , 10.5 ",
        "print \"|\"", "LOCATE  4 , 10.5 ", "print \"|\"", "LOCATE  3 , 10.5 ", "print \"|\"",
        "LOCATE  2 , 10.5 ", "color  15 , 4 ", "print \"+\""});
-  EXPECT_EQ(bench.run(builder::divisionWizard, {"1", "6"}), crlf(kExample));
-  EXPECT_EQ(bench.run(builder::divisionWizard, {"1", "0.5"}), crlf(expected));
+  EXPECT_EQ(bench.written(builder::divisionWizard, {"1", "6"}), crlf(kExample));
+  EXPECT_EQ(bench.written(builder::divisionWizard, {"1", "0.5"}), crlf(expected));
   EXPECT_EQ(bench.state.windowRow, 2);
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "console/command_runner.h"
-#include "tests/support/scripted_terminal.h"
 #include "frontend/quillmar_app.h"
 #include "tests/support/quillmar_run.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace {
 

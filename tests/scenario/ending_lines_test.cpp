@@ -6,6 +6,7 @@
 
 #include "builder/ending_commands.h"
 #include "tests/support/builder_script.h"
+#include "tests/support/command_rig.h"
 
 namespace {
 
@@ -225,11 +226,11 @@ TEST(EndingModuleLines, InstallationBar) {
 // The desktop colours that desktop color# left in the state, read by button# and bar$.
 TEST(EndingModuleLines, DesktopColoursFromTheState) {
   {
-    testing_support::CommandBench bench;
+    testing_support::CommandRig bench;
     bench.state.desktopTextColor = 15;
     bench.state.desktopBackColor = 9;
     EXPECT_EQ(
-        bench.run(builder::buttonWizard, {"2", "10", "30", "15", "4", "OK!"}),
+        bench.written(builder::buttonWizard, {"2", "10", "30", "15", "4", "OK!"}),
         crlf({"rem buttons...", "locate  10 , 30 ", "color  15 , 4 ", "print" + q + "+-----+" + q,
               "locate  11 , 30 ", "print " + q + "| OK! |" + q + ";", "color 0,0",
               "print " + q + " " + q, "color  15 , 4 ", "locate  12 , 30 ",
@@ -237,10 +238,10 @@ TEST(EndingModuleLines, DesktopColoursFromTheState) {
               "locate  13 , 31 ", "print " + q + "       " + q, "color  15 , 9 "}));
   }
   {
-    testing_support::CommandBench bench;
+    testing_support::CommandRig bench;
     bench.state.desktopBackColor = 9;
     const Lines lines = testing_support::fileLines(
-        bench.run(builder::installBarWizard, {"1", "1", "4", "1", "2", "1", "y", "10"}));
+        bench.written(builder::installBarWizard, {"1", "1", "4", "1", "2", "1", "y", "10"}));
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[5], "FOR time = 1 TO  10 ");
     EXPECT_EQ(lines[7], "color  9 , 9 ");

@@ -4,10 +4,11 @@
 
 #include "builder/ending_commands.h"
 #include "tests/support/builder_script.h"
+#include "tests/support/command_rig.h"
 
 namespace {
 
-using testing_support::CommandBench;
+using testing_support::CommandRig;
 using testing_support::trimmedRows;
 using Lines = std::vector<std::string>;
 
@@ -125,8 +126,8 @@ TEST(EndingModuleScreens, PromptsAndMessagesInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CommandBench bench;
-    bench.run(c.command, c.answers);
+    CommandRig bench;
+    bench.written(c.command, c.answers);
     const console::ScreenBuffer& screen = bench.console().screen();
     EXPECT_EQ(trimmedRows(screen, 1, screen.cursorRow()), c.screen) << screen.dump();
     EXPECT_EQ(bench.terminal.keysLeft(), 0u);
@@ -134,9 +135,9 @@ TEST(EndingModuleScreens, PromptsAndMessagesInOrder) {
 }
 
 TEST(EndingModuleScreens, MarkFieldPreviewInRedThenWhiteOnBlue) {
-  CommandBench bench;
+  CommandRig bench;
   bench.console().setColors(14, 1);
-  bench.run(builder::markFieldWizard, {"5", "10", "1", "Use Q-builder?", "continue"});
+  bench.written(builder::markFieldWizard, {"5", "10", "1", "Use Q-builder?", "continue"});
   const console::ScreenBuffer& screen = bench.console().screen();
   const Lines expected = {
       "LOCATE Starting POINT X,y>? 5",
@@ -170,8 +171,8 @@ TEST(EndingModuleScreens, MarkFieldPreviewInRedThenWhiteOnBlue) {
 }
 
 TEST(EndingModuleScreens, MarkFieldAsksTheChoiceAgainWithoutThePreview) {
-  CommandBench bench;
-  bench.run(builder::markFieldWizard, {"5", "10", "1", "Cap", "OMITT", "omit", "continue"});
+  CommandRig bench;
+  bench.written(builder::markFieldWizard, {"5", "10", "1", "Cap", "OMITT", "omit", "continue"});
   const console::ScreenBuffer& screen = bench.console().screen();
   // The last row that reads as the preview's last line is the first preview's.
   EXPECT_EQ(

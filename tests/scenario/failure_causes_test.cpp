@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "console/output_file.h"
-#include "terminal/pty_command_runner.h"
-#include "tests/support/scripted_terminal.h"
 #include "frontend/quillmar_app.h"
 #include "frontend/run_report.h"
+#include "terminal/pty_command_runner.h"
 #include "tests/support/builder_script.h"
 #include "tests/support/quillmar_run.h"
 #include "tests/support/refusing_file_system.h"
+#include "tests/support/scripted_terminal.h"
 #include "tests/support/shell_run.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "console/output_file.h"
-#include "terminal/pty_command_runner.h"
-#include "tests/support/scripted_terminal.h"
 #include "frontend/answer_journal.h"
 #include "frontend/journal_reader.h"
 #include "frontend/replay_terminal.h"
+#include "terminal/pty_command_runner.h"
 #include "tests/support/builder_script.h"
 #include "tests/support/journal_run.h"
 #include "tests/support/quillmar_run.h"
+#include "tests/support/scripted_terminal.h"
 #include "tests/support/shell_run.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The whole of quillmar from start-up to the main menu, on the scripted terminal.
 #include <gtest/gtest.h>
 
-#include "tests/support/scripted_terminal.h"
 #include "tests/support/builder_run.h"
 #include "tests/support/quillmar_run.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace {
 

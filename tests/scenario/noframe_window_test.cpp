@@ -2,10 +2,10 @@
 // same screens as noframedemo, checked against the one picture table both share.
 #include <gtest/gtest.h>
 
-#include "tests/support/scripted_terminal.h"
 #include "tests/support/noframe_pictures.h"
-#include "tests/support/scripted_basic.h"
 #include "tests/support/quillmar_run.h"
+#include "tests/support/scripted_basic.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace {
 

@@ -54,15 +54,4 @@ std::vector<std::string> rowsSince(const console::ScreenBuffer& screen, std::str
   return {};
 }
 
-CommandBench::CommandBench() { file_.open(kOutputName); }
-
-std::string CommandBench::run(builder::CommandHandler command,
-                              const std::vector<std::string>& answers) {
-  answer(terminal, answers);
-  builder::BuilderContext context{console_, state, file_};
-  command(context);
-  file_.writeOut();
-  return dir_.read(kOutputName);
-}
-
 }  // namespace testing_support

@@ -7,9 +7,9 @@
 
 #include "builder/builder_context.h"
 #include "console/console.h"
-#include "tests/support/scripted_terminal.h"
 #include "tests/support/builder_run.h"
 #include "tests/support/quillmar_run.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace testing_support {
 
@@ -35,22 +35,5 @@ std::vector<std::string> trimmedRows(const console::ScreenBuffer& screen, int fi
 // The trimmed texts from the last row that reads first down to the cursor's row; empty when
 // no row reads so.
 std::vector<std::string> rowsSince(const console::ScreenBuffer& screen, std::string_view first);
-
-// One command run alone on a prepared BuilderState, without the rest of the program: for
-// states that only earlier modules could set.
-class CommandBench {
- public:
-  CommandBench();
-  builder::BuilderState state;
-  console::Console& console() { return console_; }
-  console::ScriptedTerminal terminal;
-  // Types the answers, runs the command and returns what is in the file by then.
-  std::string run(builder::CommandHandler command, const std::vector<std::string>& answers);
-
- private:
-  TempDir dir_;
-  console::OutputFile file_;
-  console::Console console_{terminal};
-};
 
 }  // namespace testing_support

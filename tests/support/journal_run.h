@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/command_runner.h"
-#include "tests/support/scripted_terminal.h"
 #include "frontend/quillmar_app.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace testing_support {
 

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "terminal/pty_command_runner.h"
 #include "frontend/quillmar_app.h"
+#include "terminal/pty_command_runner.h"
 
 namespace testing_support {
 
