@@ -1,7 +1,6 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/panel.h"
 #include "frontend/screen.h"
 
 namespace frontend {
@@ -9,8 +8,5 @@ namespace frontend {
 // The DOS command window: asks one command line in the MS-DOS SHELL panel over the main menu,
 // runs it on a screen of its own in mode 12, waits for a key and goes back to the main menu.
 Screen dosWindow(console::Console& console);
-
-// The MS-DOS SHELL panel that the window asks in.
-const console::Panel& dosShellPanel();
 
 }  // namespace frontend

@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/terminal_locale.h"
 #include "frontend/option_replies.h"
 #include "frontend/options.h"
 #include "frontend/preview_run.h"
 #include "frontend/replay_command.h"
 #include "frontend/terminal_run.h"
+#include "terminal/terminal_locale.h"
 
 namespace {
 

@@ -78,4 +78,21 @@ const console::Panel& errorPanelBox() {
   return panel;
 }
 
+const console::Panel& dosShellPanel() {
+  static constexpr std::string_view blank =
+      "|                                                    |";
+  static const console::Panel panel{
+      .desktop = false,
+      .caption = "",
+      .top = 11,
+      .left = 15,
+      .titleColors = {15, 3},
+      .bodyColors = {15, 3},
+      .rows = {"+==================| MS-DOS SHELL |==================+", blank, blank, blank,
+               "+----------------------------------------------------+"},
+      .shadowWidth = 54,
+      .closingColors = {0, 0}};
+  return panel;
+}
+
 }  // namespace frontend

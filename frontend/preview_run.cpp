@@ -9,11 +9,11 @@
 #include <fstream>
 
 #include "console/system_failure.h"
+#include "frontend/preview_keyboard.h"
+#include "preview/qbasic_interpreter.h"
 #include "terminal/terminal_check.h"
 #include "terminal/terminal_locale.h"
 #include "terminal/tty_terminal.h"
-#include "frontend/preview_keyboard.h"
-#include "preview/qbasic_interpreter.h"
 
 namespace frontend {
 namespace {

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/scripted_terminal.h"
 #include "examples/noframedemo/noframe_demo.h"
 #include "tests/support/builder_run.h"
 #include "tests/support/quillmar_run.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace {
 

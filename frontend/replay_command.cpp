@@ -8,7 +8,6 @@
 #include <variant>
 
 #include "console/output_file.h"
-#include "terminal/pty_command_runner.h"
 #include "frontend/created_file_names.h"
 #include "frontend/error_panel.h"
 #include "frontend/journal_reader.h"
@@ -18,6 +17,7 @@
 #include "frontend/replay_terminal.h"
 #include "frontend/run_report.h"
 #include "frontend/terminal_run.h"
+#include "terminal/pty_command_runner.h"
 
 namespace frontend {
 namespace {

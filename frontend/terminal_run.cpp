@@ -8,15 +8,15 @@
 #include <optional>
 #include <string>
 
-#include "terminal/pty_command_runner.h"
-#include "terminal/terminal_check.h"
-#include "terminal/terminal_signals.h"
-#include "terminal/tty_terminal.h"
 #include "frontend/journal_files.h"
 #include "frontend/journal_replay.h"
 #include "frontend/quillmar_app.h"
 #include "frontend/replay_terminal.h"
 #include "frontend/run_report.h"
+#include "terminal/pty_command_runner.h"
+#include "terminal/terminal_check.h"
+#include "terminal/terminal_signals.h"
+#include "terminal/tty_terminal.h"
 
 namespace frontend {
 
