@@ -119,15 +119,7 @@ class EndingSignalMidRun : public ::testing::TestWithParam<SignalCase> {};
 TEST_P(EndingSignalMidRun, KeepsEveryFinishedCommandsLines) {
   ScratchDir dir;
   PtySession session(quillmarOptions(dir));
-  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
-  session.type("open#\rout.bas\rprint#\rfirst\rstart<@>\r");
-  ASSERT_SHOWS(session, "START MODULE (commands change)<");
-  session.type("desktop color#\r15\r9\rdesktop title#\r15\r1\r30\rMy file\r");
-  ASSERT_SHOWS(session, "WRITTEN TO FILE!<");
-  session.type("MODULE<$>\r");
-  ASSERT_SHOWS(session, "PRINTING FINISHED SUCCESFULLY<");
-  session.type("window start#\r5\r10\rwindow frame#\rDemo\r====\r1");
-  ASSERT_SHOWS(session, ">ENTER FRAME COLOUR (upper only) COLOR text>1");
+  ASSERT_NO_FATAL_FAILURE(reachFrameColourPrompt(session, "first"));
 
   session.sendSignal(GetParam().signo);
   EXPECT_EQ(session.waitForExit(), 128 + GetParam().signo);

@@ -54,15 +54,7 @@ TEST_P(JournalOfAnEndedRun, KeepsItsAnswersAndTheReplayWritesTheSameFile) {
   PtyOptions options = quillmarOptions(dir);
   options.environment["XDG_STATE_HOME"] = state.path().string();
   PtySession session(options);
-  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
-  session.type("open#\rout.bas\rprint#\r\"hello, world\"\rstart<@>\r");
-  ASSERT_SHOWS(session, "START MODULE (commands change)<");
-  session.type("desktop color#\r15\r9\rdesktop title#\r15\r1\r30\rMy file\r");
-  ASSERT_SHOWS(session, "WRITTEN TO FILE!<");
-  session.type("MODULE<$>\r");
-  ASSERT_SHOWS(session, "PRINTING FINISHED SUCCESFULLY<");
-  session.type("window start#\r5\r10\rwindow frame#\rDemo\r====\r1");
-  ASSERT_SHOWS(session, ">ENTER FRAME COLOUR (upper only) COLOR text>1");
+  ASSERT_NO_FATAL_FAILURE(reachFrameColourPrompt(session, "\"hello, world\""));
   session.sendSignal(GetParam().signo);
   ASSERT_EQ(session.waitForExit(), 128 + GetParam().signo);
   const std::string written = dir.read("out.bas");

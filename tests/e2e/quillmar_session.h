@@ -134,4 +134,18 @@ inline void enterBuilder(PtySession& session) {
   ASSERT_SHOWS(session, "Write qcommand to get more info<");
 }
 
+// From start-up into a wizard, after several finished commands: out.bas open with the line,
+// the desktop written, and window frame# waiting at its colour prompt with "1" typed.
+inline void reachFrameColourPrompt(PtySession& session, const std::string& line) {
+  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
+  session.type("open#\rout.bas\rprint#\r" + line + "\rstart<@>\r");
+  ASSERT_SHOWS(session, "START MODULE (commands change)<");
+  session.type("desktop color#\r15\r9\rdesktop title#\r15\r1\r30\rMy file\r");
+  ASSERT_SHOWS(session, "WRITTEN TO FILE!<");
+  session.type("MODULE<$>\r");
+  ASSERT_SHOWS(session, "PRINTING FINISHED SUCCESFULLY<");
+  session.type("window start#\r5\r10\rwindow frame#\rDemo\r====\r1");
+  ASSERT_SHOWS(session, ">ENTER FRAME COLOUR (upper only) COLOR text>1");
+}
+
 }  // namespace e2e
