@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scripted_terminal.h"
 #include "console/system_failure.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace console {
 namespace {

@@ -14,8 +14,8 @@
 #include "console/key.h"
 #include "console/line_editor.h"
 #include "console/screen_buffer.h"
-#include "terminal/vterm_bridge.h"
 #include "fuzz/screen_failure.h"
+#include "terminal/vterm_bridge.h"
 #include "tests/support/screen_checks.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <string>
 
 #include "console/output_file.h"
-#include "tests/support/scripted_terminal.h"
 #include "frontend/quillmar_app.h"
 #include "fuzz/key_stream.h"
 #include "tests/support/current_directory_file_system.h"
 #include "tests/support/quillmar_run.h"
 #include "tests/support/screen_checks.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scripted_terminal.h"
 #include "help/tutorial_menu.h"
 #include "help/tutorial_texts.h"
 #include "tests/support/quillmar_run.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace {
 

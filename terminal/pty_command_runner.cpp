@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "console/system_failure.h"
 #include "terminal/command_input.h"
 #include "terminal/session_hangup.h"
-#include "console/system_failure.h"
 #include "terminal/unique_fd.h"
 #include "terminal/vterm_bridge.h"
 

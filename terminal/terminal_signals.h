@@ -14,11 +14,11 @@ struct PendingSignals {
   bool resized = false;  // SIGWINCH
 };
 
-// The program's signal handlers. They only note the signal and wake the key wait through a pipe; the wait acts on it.
-// Crash signals are the exception: there is no loop to come back to, so their handler puts
-// the terminal modes back as far as a signal handler can, then lets the signal kill us.
-// Signals belong to the process, so only one SignalWatch may exist at a time: a second one
-// is refused with std::logic_error.
+// The program's signal handlers. They only note the signal and wake the key wait through a pipe;
+// the wait acts on it. Crash signals are the exception: there is no loop to come back to, so their
+// handler puts the terminal modes back as far as a signal handler can, then lets the signal kill
+// us. Signals belong to the process, so only one SignalWatch may exist at a time: a second one is
+// refused with std::logic_error.
 class SignalWatch {
  public:
   // savedModes: the terminal's modes before the program changed them, for the crash handler.

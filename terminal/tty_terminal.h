@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "terminal/key_decoder.h"
 #include "console/screen_buffer.h"
-#include "terminal/screen_renderer.h"
 #include "console/terminal.h"
+#include "terminal/key_decoder.h"
+#include "terminal/screen_renderer.h"
 #include "terminal/terminal_signals.h"
 
 namespace console {

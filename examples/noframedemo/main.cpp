@@ -5,11 +5,11 @@
 #include <string>
 
 #include "console/system_failure.h"
+#include "examples/noframedemo/noframe_demo.h"
 #include "terminal/terminal_check.h"
 #include "terminal/terminal_locale.h"
 #include "terminal/terminal_signals.h"
 #include "terminal/tty_terminal.h"
-#include "examples/noframedemo/noframe_demo.h"
 
 int main() {
   console::useTerminalLocale();

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/scripted_terminal.h"
 #include "console/system_failure.h"
 #include "tests/support/noframe_pictures.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace {
 

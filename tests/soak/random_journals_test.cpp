@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "console/output_file.h"
-#include "tests/support/scripted_terminal.h"
 #include "frontend/answer_journal.h"
 #include "frontend/journal_reader.h"
 #include "frontend/journal_replay.h"
@@ -26,6 +25,7 @@
 #include "tests/support/current_directory_file_system.h"
 #include "tests/support/journal_run.h"
 #include "tests/support/quillmar_run.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include <thread>
 
 #include "console/output_file.h"
-#include "tests/support/scripted_terminal.h"
 #include "frontend/quillmar_app.h"
 #include "tests/soak/fake_command_runner.h"
 #include "tests/soak/key_planner.h"
@@ -26,6 +25,7 @@
 #include "tests/support/current_directory_file_system.h"
 #include "tests/support/quillmar_run.h"
 #include "tests/support/screen_checks.h"
+#include "tests/support/scripted_terminal.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUILLMAR_SOAK_ASAN 1

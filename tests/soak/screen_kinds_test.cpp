@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scripted_terminal.h"
 #include "tests/support/quillmar_run.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace {
 
