@@ -17,6 +17,7 @@ set(QUILLMAR_CONSOLE_SOURCES
     ${QUILLMAR_ROOT}/console/line_editor.cpp
     ${QUILLMAR_ROOT}/console/output_file.cpp
     ${QUILLMAR_ROOT}/console/panel.cpp
+    ${QUILLMAR_ROOT}/console/printable_text.cpp
 )
 
 # The terminal back ends: the renderer and key decoder, signals, the command runner and
@@ -98,7 +99,6 @@ set(QUILLMAR_FRONTEND_SOURCES
     ${QUILLMAR_ROOT}/frontend/panels.cpp
     ${QUILLMAR_ROOT}/frontend/preview_keyboard.cpp
     ${QUILLMAR_ROOT}/frontend/preview_run.cpp
-    ${QUILLMAR_ROOT}/frontend/printable_text.cpp
     ${QUILLMAR_ROOT}/frontend/quillmar_app.cpp
     ${QUILLMAR_ROOT}/frontend/quillmar_options.cpp
     ${QUILLMAR_ROOT}/frontend/replay_command.cpp

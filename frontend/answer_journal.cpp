@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
+#include "console/printable_text.h"
 #include "frontend/journal_format.h"
-#include "frontend/printable_text.h"
 
 namespace frontend {
 
@@ -41,7 +41,7 @@ void AnswerJournal::stop() noexcept {
 void AnswerJournal::comment(std::string_view text) {
   if (!isKept()) return;
   // Only the program's own texts come here, but nothing may break the one line.
-  pending_.append("# ").append(printableText(text)).push_back('\n');
+  pending_.append("# ").append(console::printableText(text)).push_back('\n');
 }
 
 void AnswerJournal::record(std::string_view mark, std::string_view text) {
@@ -57,7 +57,7 @@ void AnswerJournal::promptAnswered(std::string_view line) {
   // The line editor takes only what a record can hold. An answer that came some other way is
   // marked, not written: a replay stops at the mark with its line, where an edit can mend it.
   if (std::optional<std::string> problem = answerProblem(line)) {
-    comment("no record can hold this answer: " + *problem + ": " + printableText(line));
+    comment("no record can hold this answer: " + *problem + ": " + console::printableText(line));
     record(kUnfitAnswerMark);
     return;
   }

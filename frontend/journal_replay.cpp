@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "console/printable_text.h"
 #include "console/screen_buffer.h"
 #include "console/system_failure.h"
-#include "frontend/printable_text.h"
 
 namespace frontend {
 namespace {
 
 using console::Key;
 
-std::string quoted(std::string_view text) { return "\"" + printableText(text) + "\""; }
+std::string quoted(std::string_view text) { return "\"" + console::printableText(text) + "\""; }
 
 }  // namespace
 
@@ -62,10 +62,11 @@ void JournalReplay::keyWaitBegins(std::string_view screen) {
       terminal_.feed({Key::of(Key::Type::Enter)});
       return;
     case JournalRecord::Kind::Answer:
-      stop(*record, "an answer where the program waits for a key at " + printableText(screen));
+      stop(*record,
+           "an answer where the program waits for a key at " + console::printableText(screen));
     case JournalRecord::Kind::Break:
-      stop(*record, "Ctrl+C (\"!\") where the program waits for a key at " + printableText(screen) +
-                        "; only a prompt takes it");
+      stop(*record, "Ctrl+C (\"!\") where the program waits for a key at " +
+                        console::printableText(screen) + "; only a prompt takes it");
   }
 }
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "console/screen_buffer.h"
+#include "console/printable_text.h"
 
 namespace frontend {
 namespace {
@@ -12,39 +12,10 @@ namespace {
 // Enough of a word to recognise it; the rest of a long one is left out of a message.
 constexpr std::size_t kShownBytes = 60;
 
-std::string escapedByte(unsigned char byte) {
-  char text[5];
-  std::snprintf(text, sizeof text, "\\x%02x", byte);
-  return text;
+// A word as a message quotes it: it cannot move the cursor or change the terminal's modes.
+std::string quoted(std::string_view word) {
+  return "'" + console::printableText(word, kShownBytes) + "'";
 }
-
-// A word as a message may quote it on a terminal: printable characters as they are, control
-// characters (C0, DEL, C1) and bytes that are no UTF-8 as \xNN, so that a word cannot move the
-// cursor or change the terminal's modes.
-std::string shown(std::string_view word) {
-  std::string text;
-  std::size_t i = 0;
-  while (i < word.size() && i < kShownBytes) {
-    auto byte = static_cast<unsigned char>(word[i]);
-    auto length = static_cast<std::size_t>(console::utf8SequenceLength(byte));
-    bool whole = length > 0 && i + length <= word.size();
-    for (std::size_t k = 1; whole && k < length; ++k)
-      whole = (static_cast<unsigned char>(word[i + k]) >> 6) == 2;
-    char32_t ch = whole ? console::decodeUtf8(word.substr(i, length)).front() : 0;
-    bool control = ch < 0x20 || (ch >= 0x7f && ch < 0xa0);
-    if (!whole || control) {
-      text += escapedByte(byte);
-      ++i;
-    } else {
-      text += word.substr(i, length);
-      i += length;
-    }
-  }
-  if (i < word.size()) text += "...";
-  return text;
-}
-
-std::string quoted(std::string_view word) { return "'" + shown(word) + "'"; }
 
 // A word that is an option of its own rather than the value of the one before it.
 bool looksLikeOption(std::string_view word) { return word.size() > 1 && word.front() == '-'; }

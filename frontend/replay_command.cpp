@@ -8,11 +8,11 @@
 #include <variant>
 
 #include "console/output_file.h"
+#include "console/printable_text.h"
 #include "frontend/created_file_names.h"
 #include "frontend/error_panel.h"
 #include "frontend/journal_reader.h"
 #include "frontend/journal_replay.h"
-#include "frontend/printable_text.h"
 #include "frontend/quillmar_app.h"
 #include "frontend/replay_terminal.h"
 #include "frontend/run_report.h"

@@ -1,24 +1,24 @@
 #include "frontend/run_report.h"
 
+#include "console/printable_text.h"
 #include "frontend/error_panel.h"
-#include "frontend/printable_text.h"
 
 namespace frontend {
 
 std::string causeLine(std::string_view cause, const std::optional<std::string>& journal) {
-  std::string line = "quillmar: " + printableText(cause);
-  if (journal) line += " (answers kept in " + printableText(*journal) + ")";
+  std::string line = "quillmar: " + console::printableText(cause);
+  if (journal) line += " (answers kept in " + console::printableText(*journal) + ")";
   return line + "\n";
 }
 
 std::string journalErrorLine(std::string_view journal, const JournalError& error) {
-  return printableText(journal) + ":" + std::to_string(error.line) + ": " +
-         printableText(error.message) + "\n";
+  return console::printableText(journal) + ":" + std::to_string(error.line) + ": " +
+         console::printableText(error.message) + "\n";
 }
 
 std::string replaySummary(std::size_t replayed, const std::vector<std::string>& written) {
   std::string line = "replayed " + std::to_string(replayed) + " answers";
-  for (const std::string& name : written) line += "; " + printableText(name) + " written";
+  for (const std::string& name : written) line += "; " + console::printableText(name) + " written";
   return line + "\n";
 }
 

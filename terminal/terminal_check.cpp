@@ -9,14 +9,17 @@ extern "C" {
 #include <cstdlib>
 #include <cstring>
 
-namespace console {
+#include "console/printable_text.h"
 
-std::string quotable(const char* text) {
-  std::string quoted;
-  for (const char* at = text; *at != '\0' && quoted.size() < 40; ++at)
-    quoted += *at >= 0x20 && *at < 0x7f ? *at : '?';
-  return quoted;
-}
+namespace console {
+namespace {
+
+// Enough of TERM to recognise it in a message.
+constexpr std::size_t kShownBytes = 40;
+
+std::string shownType(const char* type) { return printableText(type, kShownBytes); }
+
+}  // namespace
 
 std::optional<std::string> unusableTerminal() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
@@ -25,15 +28,15 @@ std::optional<std::string> unusableTerminal() {
   if (type == nullptr || *type == '\0') return "the terminal type is not set (TERM)";
   // A name with a slash would be a path to any file, not a terminal type.
   unibi_term* term = std::strchr(type, '/') == nullptr ? unibi_from_term(type) : nullptr;
-  if (term == nullptr) return "the terminal type TERM=" + quotable(type) + " is not known";
+  if (term == nullptr) return "the terminal type TERM=" + shownType(type) + " is not known";
   if (unibi_get_bool(term, unibi_hard_copy) > 0) {
     unibi_destroy(term);
-    return "the terminal TERM=" + quotable(type) + " is a printing terminal";
+    return "the terminal TERM=" + shownType(type) + " is a printing terminal";
   }
   bool placesCursor = unibi_get_str(term, unibi_cursor_address) != nullptr &&
                       unibi_get_bool(term, unibi_generic_type) <= 0;
   unibi_destroy(term);
-  if (!placesCursor) return "the terminal TERM=" + quotable(type) + " cannot place the cursor";
+  if (!placesCursor) return "the terminal TERM=" + shownType(type) + " cannot place the cursor";
   return std::nullopt;
 }
 

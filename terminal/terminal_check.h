@@ -11,7 +11,4 @@ namespace console {
 // a terminal without colours can, and gets the error panel.
 std::optional<std::string> unusableTerminal();
 
-// A text from outside (TERM) fit to quote in one line: printable ASCII, at most 40 of them.
-std::string quotable(const char* text);
-
 }  // namespace console

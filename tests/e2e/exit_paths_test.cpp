@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TerminalTypeCase{"Dumb", "dumb",
                                        "the terminal TERM=dumb cannot place the cursor"},
                       TerminalTypeCase{"Unknown", "no-such\x1bterminal",
-                                       "the terminal type TERM=no-such?terminal is not known"}),
+                                       "the terminal type TERM=no-such\\x1bterminal is not known"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

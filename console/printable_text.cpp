@@ -1,30 +1,30 @@
-#include "frontend/printable_text.h"
+#include "console/printable_text.h"
 
 #include <cstdio>
 
 #include "console/screen_buffer.h"
 
-namespace frontend {
+namespace console {
 namespace {
 
 bool isControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7f && ch < 0xa0); }
 
 // The character the bytes at `at` encode, when they are its shortest UTF-8 form.
 bool validCharacterAt(std::string_view text, std::size_t at, std::size_t& length, char32_t& ch) {
-  length =
-      static_cast<std::size_t>(console::utf8SequenceLength(static_cast<unsigned char>(text[at])));
+  length = static_cast<std::size_t>(utf8SequenceLength(static_cast<unsigned char>(text[at])));
   if (length == 0 || at + length > text.size()) return false;
-  std::u32string decoded = console::decodeUtf8(text.substr(at, length));
+  std::u32string decoded = decodeUtf8(text.substr(at, length));
   if (decoded.size() != 1) return false;
   ch = decoded[0];
-  return console::encodeUtf8(ch) == text.substr(at, length) && !(ch >= 0xd800 && ch < 0xe000);
+  return encodeUtf8(ch) == text.substr(at, length) && !(ch >= 0xd800 && ch < 0xe000);
 }
 
 }  // namespace
 
-std::string printableText(std::string_view text) {
+std::string printableText(std::string_view text, std::size_t most) {
   std::string shown;
-  for (std::size_t at = 0; at < text.size();) {
+  std::size_t at = 0;
+  while (at < text.size() && at < most) {
     std::size_t length = 0;
     char32_t ch = 0;
     if (validCharacterAt(text, at, length, ch) && !isControl(ch)) {
@@ -37,7 +37,8 @@ std::string printableText(std::string_view text) {
     shown += escape;
     ++at;
   }
+  if (at < text.size()) shown += "...";
   return shown;
 }
 
-}  // namespace frontend
+}  // namespace console
