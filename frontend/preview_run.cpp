@@ -12,7 +12,6 @@
 #include "frontend/preview_keyboard.h"
 #include "preview/qbasic_interpreter.h"
 #include "terminal/terminal_check.h"
-#include "terminal/terminal_locale.h"
 #include "terminal/tty_terminal.h"
 
 namespace frontend {

@@ -234,8 +234,8 @@ std::string PtyChild::takeUnreadInput() {
 }
 
 struct ReadResult {
-  bool changed = false;
-  bool drained = false;  // nothing more is waiting now
+  std::size_t bytes = 0;  // read and shown in the model
+  bool drained = false;   // nothing more is waiting now
   bool closed = false;
 };
 
@@ -249,8 +249,8 @@ ReadResult readSlice(int master, VtermBridge& bridge) {
   for (;;) {
     ssize_t got = read(master, buffer, sizeof buffer);
     if (got > 0) {
-      bridge.write(std::string_view(buffer, static_cast<std::size_t>(got)));
-      result.changed = true;
+      result.bytes = static_cast<std::size_t>(got);
+      bridge.write(std::string_view(buffer, result.bytes));
       return result;
     }
     if (got < 0 && errno == EINTR) continue;
@@ -322,14 +322,14 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
     bool childEnded = child.hasEnded();
     ReadResult output = readSlice(child.master(), bridge);
     waiting = output.drained;
-    unshown = unshown || output.changed;
+    unshown = unshown || output.bytes > 0;
     if (unshown && (output.drained || Clock::now() - shownAt >= kShowInterval)) {
       terminal.show(screen);
       shownAt = Clock::now();
       unshown = false;
     }
     // What the child left running may write on without end.
-    if (childEnded && output.changed) readAfterEnd += kSliceBytes;
+    if (childEnded) readAfterEnd += output.bytes;
     ended =
         output.closed || (childEnded && (output.drained || readAfterEnd >= kMostOutputAfterEnd));
   }
