@@ -1,12 +1,9 @@
 #include "frontend/journal_reader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <optional>
 
+#include "console/whole_file.h"
 #include "frontend/journal_format.h"
 
 namespace frontend {
@@ -77,29 +74,17 @@ JournalRead parseJournal(std::string_view text) {
 }
 
 JournalRead readJournalFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return JournalError{1, std::string("cannot open the journal: ") + std::strerror(errno)};
-  std::string text;
-  char buffer[1 << 16];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      int error = errno;
-      ::close(fd);
-      return JournalError{1, std::string("cannot read the journal: ") + std::strerror(error)};
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > kJournalSizeLimit) {
-      ::close(fd);
-      return JournalError{
-          1, "the journal is larger than " + std::to_string(kJournalSizeLimit >> 20) + " MiB"};
-    }
-  }
-  ::close(fd);
-  return parseJournal(text);
+  console::WholeFile read = console::readWholeFile(path, kJournalSizeLimit);
+  if (read.openError)
+    return JournalError{1,
+                        std::string("cannot open the journal: ") + std::strerror(read.openError)};
+  if (read.readError)
+    return JournalError{1,
+                        std::string("cannot read the journal: ") + std::strerror(read.readError)};
+  if (read.tooLarge)
+    return JournalError{
+        1, "the journal is larger than " + std::to_string(kJournalSizeLimit >> 20) + " MiB"};
+  return parseJournal(read.bytes);
 }
 
 }  // namespace frontend

@@ -1,14 +1,13 @@
 #include "frontend/preview_run.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "console/system_failure.h"
+#include "console/whole_file.h"
 #include "frontend/preview_keyboard.h"
 #include "preview/qbasic_interpreter.h"
 #include "terminal/terminal_check.h"
@@ -39,25 +38,13 @@ std::optional<preview::Program> checkedProgram(const std::string& file, std::str
 }
 
 std::optional<std::string> readProgramFile(const std::string& file, std::string& err) {
-  auto refused = [&](const char* reason) {
-    err = "quillmar: cannot read \"" + file + "\": " + reason + "\n";
-    return std::nullopt;
-  };
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return refused(std::strerror(errno));
-  struct stat status {};
-  if (stat(file.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
-    return refused(std::strerror(EISDIR));
-  // Read in pieces up to the limit, so that neither a huge file nor an endless one (a
-  // device, a pipe) fills the memory.
-  std::string bytes;
-  char piece[65536];
-  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
-    bytes.append(piece, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kPreviewFileLimit) return refused("the file is larger than 4 MiB");
-  }
-  if (in.bad()) return refused(std::strerror(errno));
-  return bytes;
+  console::WholeFile read = console::readWholeFile(file, kPreviewFileLimit);
+  if (read.read()) return std::move(read.bytes);
+  const char* reason = read.tooLarge
+                           ? "the file is larger than 4 MiB"
+                           : std::strerror(read.openError ? read.openError : read.readError);
+  err = "quillmar: cannot read \"" + file + "\": " + reason + "\n";
+  return std::nullopt;
 }
 
 PreviewOutput dumpPreview(const std::string& file, std::string_view text,
