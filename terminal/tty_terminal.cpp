@@ -38,7 +38,7 @@ TtyTerminal::TtyTerminal() {
     columns = size.ws_col;
   }
   renderer_ = std::make_unique<ScreenRenderer>(std::move(caps), rows, columns);
-  keys_ = std::make_unique<KeyDecoder>(type, escapeDelayOf(std::getenv("ESCDELAY")));
+  type_ = type;
   signals_ = std::make_unique<SignalWatch>(savedModes_);
   signals_->setCrashReset(renderer_->resetBytes());
   enterRawModes();
@@ -61,6 +61,12 @@ void TtyTerminal::enterRawModes() {
   raw.c_cc[VTIME] = 0;
   if (tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) != 0)
     throw SystemFailure(std::string("cannot set the terminal modes: ") + std::strerror(errno));
+}
+
+KeyDecoder& TtyTerminal::keys() {
+  if (!keys_)
+    keys_ = std::make_unique<KeyDecoder>(type_.c_str(), escapeDelayOf(std::getenv("ESCDELAY")));
+  return *keys_;
 }
 
 void TtyTerminal::send(const std::string& bytes) {
@@ -148,7 +154,7 @@ bool TtyTerminal::readInput(std::optional<Clock::time_point> until) {
   for (;;) {
     char buffer[kReadBytes];
     std::size_t room =
-        std::min(sizeof buffer, keys_->room() - std::min(keys_->room(), bytes.size()));
+        std::min(sizeof buffer, keys().room() - std::min(keys().room(), bytes.size()));
     if (room == 0) break;
     ssize_t n = read(STDIN_FILENO, buffer, room);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) break;
@@ -163,7 +169,7 @@ bool TtyTerminal::readInput(std::optional<Clock::time_point> until) {
     pollfd more{STDIN_FILENO, POLLIN, 0};
     if (poll(&more, 1, 0) <= 0 || !(more.revents & POLLIN)) break;
   }
-  keys_->push(bytes);
+  keys().push(bytes);
   partialUntil_.reset();  // more bytes came: what waits for its rest waits anew
   return true;
 }
@@ -177,7 +183,7 @@ std::optional<Key> TtyTerminal::nextKey(std::optional<Clock::time_point> deadlin
       pushedBack_.pop_front();
       return key;
     }
-    if (std::optional<Key> key = keys_->take()) {
+    if (std::optional<Key> key = keys().take()) {
       if (key->type == Key::Type::Character && key->ch == kCtrlZ && suspendOnCtrlZ) {
         suspend();
         continue;
@@ -185,7 +191,7 @@ std::optional<Key> TtyTerminal::nextKey(std::optional<Clock::time_point> deadlin
       return key;
     }
     // What the decoder holds waits for its rest, even past the deadline, as briefly as that.
-    std::optional<int> partialMs = keys_->waitMs();
+    std::optional<int> partialMs = keys().waitMs();
     if (!partialMs)
       partialUntil_.reset();
     else if (!partialUntil_)
@@ -193,7 +199,7 @@ std::optional<Key> TtyTerminal::nextKey(std::optional<Clock::time_point> deadlin
     if (readInput(partialMs ? partialUntil_ : deadline)) continue;
     if (partialMs) {
       if (Clock::now() >= *partialUntil_) {
-        keys_->flush();
+        keys().flush();
         partialUntil_.reset();
       }
     } else if (deadline && Clock::now() >= *deadline) {

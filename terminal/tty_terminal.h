@@ -57,10 +57,15 @@ class TtyTerminal : public Terminal {
   void refit();
   void draw();
   void send(const std::string& bytes);
+  // The key decoder, made when the first key is read: building its table of the terminal's
+  // key sequences is about a quarter of the program's own work at start, and the first
+  // screen need not wait for it.
+  KeyDecoder& keys();
 
   termios savedModes_{};
   std::unique_ptr<SignalWatch> signals_;
   std::unique_ptr<ScreenRenderer> renderer_;
+  std::string type_;  // the terminal type, for the key decoder
   std::unique_ptr<KeyDecoder> keys_;
   std::optional<ScreenBuffer> shown_;
   // When what the decoder holds stops waiting for the rest of it.
