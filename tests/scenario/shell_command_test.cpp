@@ -45,19 +45,24 @@ class ShellCommand : public ::testing::Test {
   std::unique_ptr<testing_support::ScopedEnv> env_;
 };
 
-// Holds up a command that reads the FIFO "gate" in the current directory until the command
-// has been handed every key the test typed for it, so those keys arrive while it runs.
-void holdUntilKeysTaken(ScriptedTerminal& terminal) {
-  ASSERT_EQ(mkfifo("gate", 0600), 0);
-  terminal.setOnCommandKeysTaken([] {
-    int fd = open("gate", O_WRONLY | O_CLOEXEC);  // waits for the command to open it
-    if (fd >= 0) close(fd);
-  });
-}
-
 std::string trimmed(const ScreenBuffer& screen, int row) {
   std::string text = screen.rowText(row);
   return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// Holds up a command that reads the FIFO "gate" until the screen shows a row that begins with
+// `text` under the row `above`: the keys typed for it have come through its terminal, echoed,
+// before it ends.
+void holdUntilShown(ScriptedTerminal& terminal, std::string above, std::string text) {
+  ASSERT_EQ(mkfifo("gate", 0600), 0);
+  terminal.setOnShown([above, text, open = false](const ScreenBuffer& screen) mutable {
+    for (int row = 1; row < ScreenBuffer::kRows && !open; ++row) {
+      if (trimmed(screen, row) != above || trimmed(screen, row + 1).rfind(text, 0) != 0) continue;
+      int fd = ::open("gate", O_WRONLY | O_CLOEXEC);  // waits for the command to open it
+      if (fd >= 0) close(fd);
+      open = true;
+    }
+  });
 }
 
 TEST_F(ShellCommand, OutputShowsUnderThePromptAndThePromptComesBackOnTheNextRow) {
@@ -185,7 +190,7 @@ TEST_F(ShellCommand, KeysTheCommandDidNotReadWaitForTheNextAnswer) {
     testing_support::TempDir dir;
     ScriptedTerminal terminal;
     if (std::string_view(c.line).find("cat gate") != std::string_view::npos)
-      holdUntilKeysTaken(terminal);
+      holdUntilShown(terminal, "ready2", c.typed);
     toShellPrompt(terminal).line(c.line);
     bool entersLine = *c.enteredLine != '\0';
     if (entersLine) terminal.lineForCommand(c.enteredLine, "ready2");
@@ -203,7 +208,7 @@ TEST_F(ShellCommand, AKeyTypedDuringTheDosWindowsCommandEndsTheWaitAfterIt) {
   ScriptedTerminal terminal;
   // The welcome panel's key, choice "3", the OK button's key, then the command.
   terminal.key(Key::character(' ')).line("3").key(Key::character(' '));
-  holdUntilKeysTaken(terminal);
+  holdUntilShown(terminal, "ready2", "x");
   terminal.line("echo ready$((1+1)); cat gate").typeForCommand("x", "ready2");
   EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
   const std::vector<ScreenBuffer>& waits = terminal.waits();

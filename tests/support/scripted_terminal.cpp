@@ -29,6 +29,11 @@ Key ScriptedTerminal::readKey() {
   return key;
 }
 
+void ScriptedTerminal::show(const ScreenBuffer& screen) {
+  shown_ = screen;
+  if (onShown_) onShown_(shown_);
+}
+
 void ScriptedTerminal::pushBackKeys(const std::vector<Key>& keys) {
   keys_.insert(keys_.begin(), keys.begin(), keys.end());
 }
@@ -63,7 +68,6 @@ std::optional<Key> ScriptedTerminal::pollKey(int) {
   }
   Key key = next.key;
   commandKeys_.pop_front();
-  if (commandKeys_.empty() && onCommandKeysTaken_) std::exchange(onCommandKeysTaken_, {})();
   return key;
 }
 

@@ -38,10 +38,10 @@ class ScriptedTerminal : public Terminal {
   void setHasColors(bool hasColors) { hasColors_ = hasColors; }
   void setRecordWaits(bool record) { recordWaits_ = record; }
   // Called at every wait with the screen as shown and the number of the wait, from 0.
-  // Called once the command has been handed its last key, from within that poll: a test can
-  // let a command that it holds up end then.
-  void setOnCommandKeysTaken(std::function<void()> taken) {
-    onCommandKeysTaken_ = std::move(taken);
+  // Called with the screen each time it is shown, a command's output too: a test can let a
+  // command that it holds up end once the screen shows what it waits for.
+  void setOnShown(std::function<void(const ScreenBuffer&)> onShown) {
+    onShown_ = std::move(onShown);
   }
   void setOnWait(std::function<void(const ScreenBuffer&, std::size_t)> onWait) {
     onWait_ = std::move(onWait);
@@ -53,7 +53,7 @@ class ScriptedTerminal : public Terminal {
   std::size_t commandKeysLeft() const { return commandKeys_.size(); }
   int beeps() const { return beeps_; }
 
-  void show(const ScreenBuffer& screen) override { shown_ = screen; }
+  void show(const ScreenBuffer& screen) override;
   Key readKey() override;
   std::optional<Key> pollKey(int timeoutMs) override;
   void beep() override { ++beeps_; }
@@ -72,7 +72,7 @@ class ScriptedTerminal : public Terminal {
   ScreenBuffer shown_;
   std::vector<ScreenBuffer> waits_;
   std::function<void(const ScreenBuffer&, std::size_t)> onWait_;
-  std::function<void()> onCommandKeysTaken_;
+  std::function<void(const ScreenBuffer&)> onShown_;
   std::size_t waitCount_ = 0;
   bool hasColors_ = true;
   bool recordWaits_ = true;
