@@ -18,6 +18,7 @@ set(QUILLMAR_CONSOLE_SOURCES
     ${QUILLMAR_ROOT}/console/output_file.cpp
     ${QUILLMAR_ROOT}/console/panel.cpp
     ${QUILLMAR_ROOT}/console/printable_text.cpp
+    ${QUILLMAR_ROOT}/console/utf8_reader.cpp
     ${QUILLMAR_ROOT}/console/whole_file.cpp
 )
 

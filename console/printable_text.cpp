@@ -2,21 +2,24 @@
 
 #include <cstdio>
 
-#include "console/screen_buffer.h"
+#include "console/utf8_reader.h"
 
 namespace console {
 namespace {
 
 bool isControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7f && ch < 0xa0); }
 
-// The character the bytes at `at` encode, when they are its shortest UTF-8 form.
-bool validCharacterAt(std::string_view text, std::size_t at, std::size_t& length, char32_t& ch) {
-  length = static_cast<std::size_t>(utf8SequenceLength(static_cast<unsigned char>(text[at])));
-  if (length == 0 || at + length > text.size()) return false;
-  std::u32string decoded = decodeUtf8(text.substr(at, length));
-  if (decoded.size() != 1) return false;
-  ch = decoded[0];
-  return encodeUtf8(ch) == text.substr(at, length) && !(ch >= 0xd800 && ch < 0xe000);
+// The bytes of the UTF-8 character at `at`, in its shortest form; 0 when there is none.
+std::size_t characterAt(std::string_view text, std::size_t at, char32_t& ch) {
+  Utf8Reader reader;
+  for (std::size_t end = at; end < text.size(); ++end) {
+    Utf8Reader::Step step = reader.push(static_cast<unsigned char>(text[end]));
+    if (step == Utf8Reader::Step::Partial) continue;
+    if (step != Utf8Reader::Step::Character) return 0;
+    ch = reader.character();
+    return end + 1 - at;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -25,9 +28,9 @@ std::string printableText(std::string_view text, std::size_t most) {
   std::string shown;
   std::size_t at = 0;
   while (at < text.size() && at < most) {
-    std::size_t length = 0;
     char32_t ch = 0;
-    if (validCharacterAt(text, at, length, ch) && !isControl(ch)) {
+    std::size_t length = characterAt(text, at, ch);
+    if (length > 0 && !isControl(ch)) {
       shown.append(text.substr(at, length));
       at += length;
       continue;

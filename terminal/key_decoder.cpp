@@ -15,15 +15,6 @@ constexpr int kLongestEscapeDelayMs = 10000;
 // The bytes of one typed character come together; a pause this long breaks it off.
 constexpr int kRestOfCharacterMs = 50;
 
-// Whether the bytes, a lead byte and continuation bytes, make a character a terminal may
-// send: no overlong form, no surrogate, nothing past U+10FFFF.
-bool isCharacter(std::string_view bytes) {
-  char32_t ch = decodeUtf8(bytes).front();
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  return bytes.size() >= 2 && bytes.size() <= 4 && ch >= kSmallest[bytes.size()] &&
-         ch <= 0x10ffff && !(ch >= 0xd800 && ch <= 0xdfff) && decodeUtf8(bytes).size() == 1;
-}
-
 // Our key for a control character that libtermkey reports as Ctrl and a letter or sign.
 Key controlKey(char32_t ch) {
   switch (ch) {
@@ -140,28 +131,19 @@ void KeyDecoder::push(std::string_view bytes) {
   bytes = bytes.substr(0, room());
   std::string checked;
   checked.reserve(bytes.size());
-  for (std::size_t at = 0; at < bytes.size(); ++at) {
-    unsigned char byte = static_cast<unsigned char>(bytes[at]);
-    if (!partial_.empty()) {
-      if ((byte & 0xc0) == 0x80) {
-        partial_ += static_cast<char>(byte);
-        if (partial_.size() ==
-            static_cast<std::size_t>(utf8SequenceLength(static_cast<unsigned char>(partial_[0])))) {
-          if (isCharacter(partial_)) checked += partial_;
-          partial_.clear();
-        }
-        continue;
-      }
-      partial_.clear();  // broken off: this byte starts anew
-    }
-    if (byte < 0x80) {
+  for (char byte : bytes) {
+    auto code = static_cast<unsigned char>(byte);
+    Utf8Reader::Step step = utf8_.push(code);
+    if (step == Utf8Reader::Step::BrokenOff) step = utf8_.push(code);  // this byte starts anew
+    // Any byte that ends no character is dropped.
+    if (step != Utf8Reader::Step::Character) continue;
+    if (code < 0x80) {
       // A CR LF that arrives together is one Enter.
-      if (byte == '\n' && !checked.empty() && checked.back() == '\r') continue;
-      checked += static_cast<char>(byte);
-    } else if (byte >= 0xc2 && byte <= 0xf4) {
-      partial_ += static_cast<char>(byte);
+      if (code == '\n' && !checked.empty() && checked.back() == '\r') continue;
+      checked += byte;
+    } else {
+      checked += encodeUtf8(utf8_.character());
     }
-    // Any other byte starts no character and is dropped.
   }
   if (!checked.empty()) termkey_push_bytes(termkey_, checked.data(), checked.size());
 }
@@ -180,13 +162,13 @@ std::optional<Key> KeyDecoder::take() {
 }
 
 std::optional<int> KeyDecoder::waitMs() const {
-  if (!partial_.empty()) return kRestOfCharacterMs;
+  if (utf8_.pending()) return kRestOfCharacterMs;
   if (ambiguous_) return escapeDelayMs_;
   return std::nullopt;
 }
 
 void KeyDecoder::flush() {
-  partial_.clear();
+  utf8_.reset();
   if (!ambiguous_) return;
   ambiguous_ = false;
   TermKeyKey key;

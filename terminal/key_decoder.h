@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "console/key.h"
+#include "console/utf8_reader.h"
 
 struct TermKey;
 
@@ -43,7 +43,7 @@ class KeyDecoder {
  private:
   TermKey* termkey_ = nullptr;
   int escapeDelayMs_;
-  std::string partial_;      // the first bytes of a UTF-8 character
+  Utf8Reader utf8_;          // the first bytes of a UTF-8 character
   bool ambiguous_ = false;   // libtermkey holds a prefix of a longer sequence
   std::deque<Key> decoded_;  // at most the two keys of one Alt+key
 };

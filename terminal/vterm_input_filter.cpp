@@ -16,12 +16,8 @@ constexpr char32_t kReplacement = 0xfffd;
 // Intermediate bytes of a sequence; a sequence of more is of no kind libvterm knows.
 constexpr std::size_t kMostIntermediates = 2;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
 bool isIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2f; }
 bool isFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7e; }
-
-// The smallest code point that needs each length: shorter forms of it are invalid.
-char32_t smallestOfLength(int length) { return length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000; }
 
 }  // namespace
 
@@ -34,8 +30,8 @@ std::string VtermInputFilter::filter(std::string_view bytes) {
     if (code == 0 || code == 0x7f) continue;
     if (code == kCancel || code == kSubstitute) {
       // Both break off any sequence; as text they show nothing here.
-      if (needed_ > 0) putGlyph(kReplacement, out);
-      needed_ = 0;
+      if (utf8_.pending()) putGlyph(kReplacement, out);
+      utf8_.reset();
       state_ = State::Ground;
       continue;
     }
@@ -59,38 +55,28 @@ std::string VtermInputFilter::filter(std::string_view bytes) {
 }
 
 void VtermInputFilter::ground(unsigned char byte, std::string& out) {
-  if (needed_ > 0) {
-    if (isContinuation(byte)) {
-      character_ = (character_ << 6) | (byte & 0x3f);
-      if (--needed_ == 0) finishCharacter(out);
-      return;
-    }
-    // Broken off: what was read of the character stands as one replacement, before the byte.
-    needed_ = 0;
+  Utf8Reader::Step step = utf8_.push(byte);
+  if (step == Utf8Reader::Step::BrokenOff) {
+    // What was read of the character stands as one replacement, before the byte.
     putGlyph(kReplacement, out);
+    step = utf8_.push(byte);
   }
-  if (byte == kEscape) {
+  if (step == Utf8Reader::Step::Partial) return;
+  if (step == Utf8Reader::Step::Invalid) {
+    putGlyph(kReplacement, out);  // an invalid form, a stray continuation, a byte UTF-8 never uses
+  } else if (byte == kEscape) {
     startEscape();
   } else if (byte < 0x20) {
     out += static_cast<char>(byte);
-  } else if (byte < 0x80) {
-    putGlyph(byte, out);
-  } else if (byte >= 0xc2 && byte <= 0xf4) {
-    length_ = utf8SequenceLength(byte);
-    needed_ = length_ - 1;
-    character_ = byte & (0x7f >> length_);
   } else {
-    putGlyph(kReplacement, out);  // a stray continuation, or a byte UTF-8 never uses
+    putCharacter(utf8_.character(), out);
   }
 }
 
-void VtermInputFilter::finishCharacter(std::string& out) {
-  char32_t ch = character_;
-  if (ch < smallestOfLength(length_) || ch > 0x10ffff || (ch >= 0xd800 && ch <= 0xdfff))
-    ch = kReplacement;
+void VtermInputFilter::putCharacter(char32_t ch, std::string& out) {
   // libvterm would put a C1 control as a glyph that moves the cursor back; a zero-width
   // character joins the glyph before, which the model cannot show.
-  if (ch < 0xa0 || columnWidth(ch) == 0) return;
+  if (ch >= 0x80 && (ch < 0xa0 || columnWidth(ch) == 0)) return;
   putGlyph(ch, out);
 }
 

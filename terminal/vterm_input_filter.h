@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/utf8_reader.h"
+
 namespace console {
 
 // Turns a command's terminal output, whatever its bytes, into a stream that libvterm can take
@@ -39,15 +41,13 @@ class VtermInputFilter {
   void csi(unsigned char byte, std::string& out);
   void string(unsigned char byte, std::string& out);
   void startEscape();
-  void finishCharacter(std::string& out);
+  void putCharacter(char32_t ch, std::string& out);
   void putGlyph(char32_t ch, std::string& out);
   void finishCsi(unsigned char final, std::string& out);
 
   State state_ = State::Ground;
-  // The UTF-8 character being read: its code point so far and the bytes it still needs.
-  char32_t character_ = 0;
-  int needed_ = 0;
-  int length_ = 0;
+  // The UTF-8 character being read.
+  Utf8Reader utf8_;
   // The last glyph passed on, for a repeat; 0 before the first.
   char32_t lastGlyph_ = 0;
   // The escape or control sequence being read.
