@@ -33,10 +33,10 @@ void checkModel(const ScreenBuffer& screen) {
 }
 
 // What the keys become when typed to the command, in the modes its output left.
-std::string encoded(console::VtermBridge& bridge, std::string& sent, const std::vector<Key>& keys) {
-  sent.clear();
-  for (const Key& key : keys) bridge.sendKey(key);
-  return sent;
+std::string encoded(console::VtermBridge& bridge, const std::vector<Key>& keys) {
+  std::string bytes;
+  for (const Key& key : keys) bytes += bridge.keyBytes(key);
+  return bytes;
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return key.type == Key::Type::Escape ||
            (key.type == Key::Type::Character && !console::LineEditor::accepts(key.ch));
   });
-  std::string again = encoded(bridge, sent, keys);
+  std::string again = encoded(bridge, keys);
   if (bridge.keysOf(again) != keys)
     failWithScreen("keys change when encoded and decoded again", screen);
   return 0;

@@ -272,15 +272,8 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
   using Clock = std::chrono::steady_clock;
   PtyChild child(line, modes_ ? &*modes_ : nullptr);
   CommandInput toChild;
-  bool typing = false;
   VtermBridge bridge(
-      screen,
-      [&](std::string_view bytes) {
-        if (typing)
-          toChild.key(bytes);
-        else
-          toChild.reply(bytes);
-      },
+      screen, [&toChild](std::string_view bytes) { toChild.reply(bytes); },
       [&terminal] { terminal.beep(); });
   bool cursorWasVisible = screen.cursorVisible();
   screen.setCursorVisible(true);
@@ -295,11 +288,7 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
   bool waiting = false;  // the last slice found nothing more to read
   for (bool ended = false; !ended;) {
     // Keys, and the signals that the terminal serves with them, come first at every slice.
-    while (std::optional<Key> key = terminal.pollKey(0)) {
-      typing = true;
-      bridge.sendKey(*key);
-      typing = false;
-    }
+    while (std::optional<Key> key = terminal.pollKey(0)) toChild.key(bridge.keyBytes(*key));
     toChild.writeTo(child.master());
 
     pollfd fds[4];

@@ -216,7 +216,11 @@ struct VtermCallbacks {
   }
 
   static void output(const char* bytes, std::size_t length, void* user) {
-    of(user).output_(std::string_view(bytes, length));
+    VtermBridge& bridge = of(user);
+    if (bridge.keyBytes_ != nullptr)
+      bridge.keyBytes_->append(bytes, length);
+    else
+      bridge.replies_(std::string_view(bytes, length));
   }
 
   // Unset entries make libvterm fall back: a scroll becomes moverect plus erase.
@@ -235,9 +239,9 @@ struct VtermCallbacks {
   };
 };
 
-VtermBridge::VtermBridge(ScreenBuffer& screen, Output output, std::function<void()> bell)
+VtermBridge::VtermBridge(ScreenBuffer& screen, Replies replies, std::function<void()> bell)
     : screen_(screen),
-      output_(std::move(output)),
+      replies_(std::move(replies)),
       bell_(std::move(bell)),
       defaultText_(screen.textColor()),
       defaultBackground_(screen.backColor()) {
@@ -266,20 +270,27 @@ void VtermBridge::write(std::string_view bytes) {
   vterm_input_write(vterm_, kept.data(), kept.size());
 }
 
-void VtermBridge::sendKey(const Key& key) {
+std::string VtermBridge::keyBytes(const Key& key) {
+  std::string bytes;
+  keyBytes_ = &bytes;
+  encodeKey(key);
+  keyBytes_ = nullptr;
+  return bytes;
+}
+
+void VtermBridge::encodeKey(const Key& key) {
   switch (key.type) {
     case Key::Type::Character:
       // Control characters go as their plain bytes: libvterm would send Ctrl+letter as a
       // CSI u sequence that shells do not know.
       if (key.ch < 0x20 || key.ch == 0x7f) {
-        char byte = static_cast<char>(key.ch);
-        output_(std::string_view(&byte, 1));
+        *keyBytes_ += static_cast<char>(key.ch);
       } else {
         vterm_keyboard_unichar(vterm_, static_cast<std::uint32_t>(key.ch), VTERM_MOD_NONE);
       }
       return;
     case Key::Type::Interrupt:
-      output_("\x03");
+      *keyBytes_ += '\x03';
       return;
     case Key::Type::Function:
       vterm_keyboard_key(vterm_, static_cast<VTermKey>(VTERM_KEY_FUNCTION(key.number)),
@@ -298,20 +309,12 @@ std::vector<Key> VtermBridge::keysOf(std::string_view bytes) {
     Key key;
   };
   std::vector<Encoding> encodings;
-  Output output = std::exchange(output_, {});
-  std::string sent;
-  output_ = [&sent](std::string_view made) { sent.append(made); };
-  auto encode = [&](Key key) {
-    sent.clear();
-    sendKey(key);
-    encodings.push_back({sent, key});
-  };
+  auto encode = [&](Key key) { encodings.push_back({keyBytes(key), key}); };
   for (auto type = Key::Type::Enter; type <= Key::Type::PageDown;
        type = static_cast<Key::Type>(static_cast<int>(type) + 1))
     encode(Key::of(type));
   for (int number = 1; number <= 12; ++number) encode(Key::function(number));
   encode(Key::of(Key::Type::Interrupt));
-  output_ = std::move(output);
   // The command's terminal turns a typed CR into LF; some keyboards send Backspace as BS.
   encodings.push_back({"\n", Key::of(Key::Type::Enter)});
   encodings.push_back({"\b", Key::of(Key::Type::Backspace)});

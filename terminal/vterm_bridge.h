@@ -21,19 +21,19 @@ namespace console {
 // the cells live only in the model, so nothing the command did not touch changes.
 class VtermBridge {
  public:
-  // Bytes that the terminal sends to the command: typed keys and replies to its queries.
-  using Output = std::function<void(std::string_view bytes)>;
+  // Bytes that the terminal sends to the command of its own: replies to its queries.
+  using Replies = std::function<void(std::string_view bytes)>;
 
-  VtermBridge(ScreenBuffer& screen, Output output, std::function<void()> bell = {});
+  VtermBridge(ScreenBuffer& screen, Replies replies, std::function<void()> bell = {});
   ~VtermBridge();
   VtermBridge(const VtermBridge&) = delete;
   VtermBridge& operator=(const VtermBridge&) = delete;
 
   // Feeds output of the command.
   void write(std::string_view bytes);
-  // Encodes a typed key as the command's terminal would send it.
-  void sendKey(const Key& key);
-  // The keys that bytes made by sendKey stand for, with the key encodings of the command's
+  // The bytes the command's terminal sends for a typed key, in the command's present modes.
+  std::string keyBytes(const Key& key);
+  // The keys that bytes made by keyBytes stand for, with the key encodings of the command's
   // present modes: for handing back keys it never read. Escape sequences that are no key are
   // replies to the command's queries and are left out.
   std::vector<Key> keysOf(std::string_view bytes);
@@ -51,9 +51,12 @@ class VtermBridge {
   };
 
   std::uint8_t penAttribute() const;
+  void encodeKey(const Key& key);
 
   ScreenBuffer& screen_;
-  Output output_;
+  Replies replies_;
+  // While a key is encoded, where libvterm's output for it goes.
+  std::string* keyBytes_ = nullptr;
   std::function<void()> bell_;
   int defaultText_;
   int defaultBackground_;

@@ -148,16 +148,16 @@ TEST(VtermBridge, KeysAreEncodedAsTheCommandsTerminalSendsThem) {
   };
   for (const Case& c : cases) {
     BridgeFixture f;
-    f.bridge->sendKey(c.key);
-    EXPECT_EQ(f.sent, c.bytes) << static_cast<int>(c.key.type) << " " << static_cast<int>(c.key.ch);
+    EXPECT_EQ(f.bridge->keyBytes(c.key), c.bytes)
+        << static_cast<int>(c.key.type) << " " << static_cast<int>(c.key.ch);
+    EXPECT_EQ(f.sent, "") << "a key is no reply";
   }
 }
 
 TEST(VtermBridge, CursorKeysFollowTheCommandsKeypadMode) {
   BridgeFixture f;
   f.bridge->write("\x1b[?1h");
-  f.bridge->sendKey(Key::of(Key::Type::Up));
-  EXPECT_EQ(f.sent, "\x1bOA");
+  EXPECT_EQ(f.bridge->keyBytes(Key::of(Key::Type::Up)), "\x1bOA");
 }
 
 TEST(VtermBridge, SentBytesComeBackAsTheKeysTheyWereSentFor) {
@@ -173,8 +173,9 @@ TEST(VtermBridge, SentBytesComeBackAsTheKeysTheyWereSentFor) {
   for (bool cursorKeyMode : {false, true}) {
     BridgeFixture f;
     if (cursorKeyMode) f.bridge->write("\x1b[?1h");
-    for (const Key& key : typed) f.bridge->sendKey(key);
-    EXPECT_EQ(f.bridge->keysOf(f.sent), typed) << "cursor key mode " << cursorKeyMode;
+    std::string sent;
+    for (const Key& key : typed) sent += f.bridge->keyBytes(key);
+    EXPECT_EQ(f.bridge->keysOf(sent), typed) << "cursor key mode " << cursorKeyMode;
   }
 }
 
@@ -247,7 +248,7 @@ TEST(VtermBridge, SequencesOfTooManyParametersAreLeftOut) {
   for (const Case& c : cases) {
     BridgeFixture f;
     for (const std::string& bytes : c.writes) f.bridge->write(bytes);
-    f.bridge->sendKey(Key::of(Key::Type::Up));
+    f.bridge->keyBytes(Key::of(Key::Type::Up));
     EXPECT_EQ(f.screen.rowText(1).substr(0, 10), c.row1) << c.what << "\n" << f.screen.dump();
   }
 }
