@@ -96,6 +96,39 @@ TEST(VtermBridge, ScrollingMovesRowsOneToTwentyFourOnlyAndBringsBlankRowsInOurCo
   EXPECT_EQ(f.screen.cursorColumn(), 1);
 }
 
+// A command may set its own scrolling region or reset the terminal: its region stays within
+// rows 1 to 24 all the same, and a soft reset leaves the cursor where it was.
+TEST(VtermBridge, NoScrollingRegionOfTheCommandReachesRowTwentyFive) {
+  const struct Case {
+    const char* what;
+    const char* setUp;
+    int firstRow;  // the row of "line 1" after the scrolling
+  } cases[] = {
+      {"the whole screen", "\x1b[r", 1},
+      {"rows 1 to 25", "\x1b[1;25r", 1},
+      {"rows 5 to 30", "\x1b[5;30r", 5},
+      {"a region that is none", "\x1b[25;25r", 1},
+      {"a region past the screen", "\x1b[40;50r", 1},
+      {"a full reset",
+       "\x1b"
+       "c",
+       1},
+      {"a soft reset", "\x1b[!p", 1},
+  };
+  for (const Case& c : cases) {
+    BridgeFixture f(1, 1);
+    f.bridge->write(c.setUp);
+    std::string row25 = f.screen.rowText(25);  // a full reset erases it, as a clear does
+    f.bridge->write(std::string("\x1b[") + std::to_string(c.firstRow) + ";1H");
+    for (int n = 1; n <= 30; ++n) f.bridge->write("line " + std::to_string(n) + "\r\n");
+    EXPECT_EQ(f.screen.rowText(23).substr(0, 8), "line 30 ") << c.what << "\n" << f.screen.dump();
+    EXPECT_EQ(f.screen.rowText(25), row25) << c.what;
+  }
+  BridgeFixture f(1, 1);
+  f.bridge->write("\x1b[7;9Hx\x1b[!py");
+  EXPECT_EQ(f.screen.rowText(7).substr(8, 2), "xy") << "a soft reset keeps the cursor";
+}
+
 TEST(VtermBridge, ErasingUsesThePenColours) {
   BridgeFixture f(2, 1);
   f.screen.putText("old text that stays left of the cursor");

@@ -12,9 +12,15 @@ constexpr unsigned char kEscape = 0x1b;
 constexpr unsigned char kCancel = 0x18;
 constexpr unsigned char kSubstitute = 0x1a;
 constexpr unsigned char kBell = 0x07;
+constexpr const char* kSaveCursor = "\x1b\x37";     // ESC 7
+constexpr const char* kRestoreCursor = "\x1b\x38";  // ESC 8
 constexpr char32_t kReplacement = 0xfffd;
 // Intermediate bytes of a sequence; a sequence of more is of no kind libvterm knows.
 constexpr std::size_t kMostIntermediates = 2;
+
+// Sets the scrolling region to the text rows, never the row under them; libvterm takes the
+// whole screen again on a reset.
+std::string textRegion() { return "\x1b[1;" + std::to_string(ScreenBuffer::kTextRows) + "r"; }
 
 bool isIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2f; }
 bool isFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7e; }
@@ -121,6 +127,8 @@ void VtermInputFilter::escape(unsigned char byte, std::string& out) {
     out += static_cast<char>(kEscape);
     out += intermediates_;
     out += static_cast<char>(byte);
+    // A full reset homes the cursor, as setting the region does.
+    if (intermediates_.empty() && byte == 'c') out += textRegion();
   }
 }
 
@@ -165,6 +173,20 @@ void VtermInputFilter::finishCsi(unsigned char final, std::string& out) {
     for (int k = 0; k < count; ++k) out += glyph;
     return;
   }
+  if (final == 'r' && leader_ == 0 && intermediates_.empty()) {
+    // A scrolling region keeps to the text rows; one that libvterm would take as invalid (and
+    // so as the whole screen) is the text rows themselves.
+    int top = std::max(parameters_.front(), 1);
+    int bottom = parameters_.size() > 1 && parameters_[1] > 0
+                     ? std::min(parameters_[1], ScreenBuffer::kTextRows)
+                     : ScreenBuffer::kTextRows;
+    if (top >= bottom) {
+      out += textRegion();
+    } else {
+      out += "\x1b[" + std::to_string(top) + ";" + std::to_string(bottom) + "r";
+    }
+    return;
+  }
   out += "\x1b[";
   if (leader_ != 0) out += leader_;
   for (std::size_t k = 0; k < parameters_.size(); ++k) {
@@ -173,6 +195,9 @@ void VtermInputFilter::finishCsi(unsigned char final, std::string& out) {
   }
   out += intermediates_;
   out += static_cast<char>(final);
+  // A soft reset keeps the cursor where it is: it is saved around setting the region.
+  if (final == 'p' && leader_ == 0 && intermediates_ == "!")
+    out += kSaveCursor + textRegion() + kRestoreCursor;
 }
 
 // Strings end with BEL or ESC \; an escape of another kind breaks one off and starts there.
