@@ -285,10 +285,14 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
   // A signal that comes after the keys were polled, and before the wait, must end the wait.
   int wake = terminal.signalDescriptor();
   std::size_t readAfterEnd = 0;
+  bool typed = false;    // a key was typed for the command
   bool waiting = false;  // the last slice found nothing more to read
   for (bool ended = false; !ended;) {
     // Keys, and the signals that the terminal serves with them, come first at every slice.
-    while (std::optional<Key> key = terminal.pollKey(0)) toChild.key(bridge.keyBytes(*key));
+    while (std::optional<Key> key = terminal.pollKey(0)) {
+      toChild.key(bridge.keyBytes(*key));
+      typed = true;
+    }
     toChild.writeTo(child.master());
 
     pollfd fds[4];
@@ -324,10 +328,11 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
   }
   if (unshown) terminal.show(screen);
   // Keys the command never read wait for the console, as in a keyboard buffer; bytes not yet
-  // written to it come after those it has.
+  // written to it come after those it has. Without a key typed, what it left is replies to
+  // its queries alone, which its terminal may have cut where it was full: none of it is a key.
   std::string unread = child.takeUnreadInput() + toChild.take();
   child.finish();
-  if (!unread.empty()) terminal.pushBackKeys(bridge.keysOf(unread));
+  if (typed && !unread.empty()) terminal.pushBackKeys(bridge.keysOf(unread));
   screen.setCursorVisible(cursorWasVisible);
   if (screen.cursorRow() == ScreenBuffer::kRows) screen.endLine();
 }

@@ -204,6 +204,23 @@ TEST_F(ShellCommand, KeysTheCommandDidNotReadWaitForTheNextAnswer) {
   }
 }
 
+// A command that asks its terminal where the cursor is, many times over, and never reads:
+// the replies fill its terminal's input past what the kernel keeps, which cuts some of them.
+// Its terminal echoes them, as any terminal would; nothing of them is a key for the next
+// answer.
+TEST_F(ShellCommand, RepliesTheCommandNeverReadAreNoKeysForTheNextAnswer) {
+  ScriptedTerminal terminal;
+  toShellPrompt(terminal).line(
+      "i=0; while [ $i -lt 3000 ]; do printf '\\033[6n'; i=$((i+1)); done; echo end$((1+1))");
+  EXPECT_EQ(testing_support::runQuillmarWithShell(terminal), console::ScriptEnded::kStatus);
+  // The prompt comes after the echo, with an empty answer.
+  const ScreenBuffer& screen = terminal.shown();
+  std::string answerRow = trimmed(screen, screen.cursorRow());
+  ASSERT_FALSE(answerRow.empty()) << screen.dump();
+  EXPECT_EQ(answerRow.back(), '>') << screen.dump();
+  EXPECT_EQ(screen.cursorColumn(), static_cast<int>(answerRow.size()) + 1);
+}
+
 TEST_F(ShellCommand, AKeyTypedDuringTheDosWindowsCommandEndsTheWaitAfterIt) {
   ScriptedTerminal terminal;
   // The welcome panel's key, choice "3", the OK button's key, then the command.
