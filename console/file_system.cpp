@@ -10,19 +10,12 @@ namespace {
 
 class PosixFileSystem : public FileSystem {
  public:
-  // An open that cannot complete at once (a FIFO that nobody reads) is refused rather than
-  // waited for: the program would hang with the keyboard in raw mode. Writes do wait.
+  // Nothing waits here: an open that cannot complete at once (a FIFO that nobody reads) is
+  // refused, and a write that cannot (a FIFO that is slow to read) says EAGAIN, for the
+  // output file to wait for room while the program serves its signals. A regular file takes
+  // its writes at once all the same.
   int create(const std::string& path) override {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) return fd;
-    int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
-      int error = errno;
-      ::close(fd);
-      errno = error;
-      return -1;
-    }
-    return fd;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   }
   ssize_t write(int fd, const char* data, std::size_t size) override {
     return ::write(fd, data, size);

@@ -12,7 +12,8 @@ namespace console {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  virtual int create(const std::string& path) = 0;  // create or empty, for writing
+  // Creates or empties, for writing without waiting.
+  virtual int create(const std::string& path) = 0;
   virtual ssize_t write(int fd, const char* data, std::size_t size) = 0;
   virtual int close(int fd) = 0;
 };

@@ -1,5 +1,7 @@
 #include "console/output_file.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -85,11 +87,28 @@ void OutputFile::writeLinePieces(std::span<const std::string_view> pieces) {
   size_ += length;
 }
 
-void OutputFile::writeOut() {
+void OutputFile::writeOut() { writeOut(Room::WaitFor); }
+
+void OutputFile::writeOut(Room room) {
   std::size_t done = 0;
   while (isOpen() && done < size_) {
     ssize_t n = fs_.write(fd_, buffer_.get() + done, size_ - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (room == Room::TakeWhatIs) break;
+      try {
+        if (waitForRoom_) {
+          waitForRoom_(fd_);
+        } else {
+          pollfd writable{fd_, POLLOUT, 0};
+          poll(&writable, 1, -1);
+        }
+      } catch (...) {
+        size_ = 0;
+        throw;
+      }
+      continue;
+    }
     if (n <= 0) {
       int error = n < 0 ? errno : ENOSPC;
       // What the file system refused is dropped: the file keeps exactly what it took.
@@ -118,7 +137,7 @@ void OutputFile::close() {
 void OutputFile::closeQuietly() noexcept {
   if (!isOpen()) return;
   try {
-    writeOut();
+    writeOut(Room::TakeWhatIs);
   } catch (...) {
   }
   fs_.close(fd_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,13 +36,24 @@ class OutputFile {
   void writeLinePieces(std::span<const std::string_view> pieces);
   // Puts every buffered byte on disk; a refused write fails and keeps the channel open.
   void writeOut();
+  // Called when the file takes no more bytes for now (a FIFO whose reader is slow), to wait
+  // until it takes some, given the descriptor: the program's waits serve signals meanwhile.
+  // It may end the program by throwing; what was not written is then dropped, so that the
+  // end does not wait for the reader again. Without it, the write-out just waits.
+  void setWaitForRoom(std::function<void(int fd)> waitForRoom) {
+    waitForRoom_ = std::move(waitForRoom);
+  }
   // Writes out and closes; does nothing when closed. The channel is closed even when the
   // last write-out is refused, which then fails.
   void close();
-  // Closes while the program ends: a refusal now has nowhere to go and is dropped.
+  // Closes while the program ends: a refusal now has nowhere to go and is dropped, and so is
+  // what the file does not take at once.
   void closeQuietly() noexcept;
 
  private:
+  enum class Room { WaitFor, TakeWhatIs };
+  // TakeWhatIs writes what the file takes now and drops the rest.
+  void writeOut(Room room);
   void requireOpen() const;
   // Room for at least `more` bytes after the buffered ones.
   void reserve(std::size_t more);
@@ -54,6 +66,7 @@ class OutputFile {
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;
+  std::function<void(int fd)> waitForRoom_;
 };
 
 }  // namespace console

@@ -110,6 +110,47 @@ TEST_F(OutputFileTest, ARefusedWriteFailsAndKeepsWhatWasWrittenBefore) {
   EXPECT_EQ(read("full.bas"), "first\r\n");
 }
 
+// Takes no bytes for the first writes once armed, as a FIFO whose reader is slow.
+class SlowReader : public FileSystem {
+ public:
+  int refusals = 0;
+  int create(const std::string& p) override { return realFileSystem().create(p); }
+  ssize_t write(int fd, const char* data, std::size_t size) override {
+    if (refusals > 0) {
+      --refusals;
+      errno = EAGAIN;
+      return -1;
+    }
+    return realFileSystem().write(fd, data, size);
+  }
+  int close(int fd) override { return realFileSystem().close(fd); }
+};
+
+TEST_F(OutputFileTest, AFileThatTakesNothingForNowIsWaitedForUnlessTheWaitEndsTheProgram) {
+  SlowReader reader;
+  OutputFile file(reader);
+  int waits = 0;
+  file.setWaitForRoom([&](int) { ++waits; });
+  file.open(path("fifo.bas"));
+  file.writeLine("first");
+  reader.refusals = 2;
+  file.writeOut();
+  EXPECT_EQ(waits, 2);
+  EXPECT_EQ(read("fifo.bas"), "first\r\n");
+
+  // A signal ends the wait and the program: what was not written is dropped.
+  file.setWaitForRoom([](int) { throw ProgramEnd{143}; });
+  file.writeLine("second");
+  reader.refusals = 1;
+  EXPECT_THROW(file.writeOut(), ProgramEnd);
+  // The end takes what the file takes at once and waits for nothing.
+  file.writeLine("third");
+  reader.refusals = 1;
+  file.closeQuietly();
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_EQ(read("fifo.bas"), "first\r\n");
+}
+
 // The real file system, keeping the size of every write.
 class WriteRecorder : public FileSystem {
  public:

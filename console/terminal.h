@@ -32,6 +32,9 @@ class Terminal {
   // A descriptor that becomes readable when a signal waits for the next read or poll to serve
   // it, for the same poll loop; -1 when there is none.
   virtual int signalDescriptor() const { return -1; }
+  // Serves the signals noted since they were last served, as a wait for a key does: an
+  // ending one ends the program (ProgramEnd). For work that may block outside those waits.
+  virtual void serveSignals() {}
 };
 
 }  // namespace console

@@ -1,5 +1,7 @@
 #include "frontend/quillmar_app.h"
 
+#include <poll.h>
+
 #include <exception>
 
 #include "builder/builder_state.h"
@@ -20,7 +22,18 @@ namespace {
 // kill loses nothing that was finished.
 class OutputFileWriteOut : public console::WaitHooks {
  public:
-  explicit OutputFileWriteOut(console::OutputFile& file) : file_(file) {}
+  // A file that takes no more for now (a FIFO whose reader is slow) is waited for as a key
+  // is: a signal that comes meanwhile, or came before, is served.
+  OutputFileWriteOut(console::OutputFile& file, console::Terminal& terminal) : file_(file) {
+    file_.setWaitForRoom([&terminal](int fd) {
+      pollfd fds[2] = {{fd, POLLOUT, 0}, {terminal.signalDescriptor(), POLLIN, 0}};
+      poll(fds, fds[1].fd >= 0 ? 2 : 1, -1);
+      terminal.serveSignals();
+    });
+  }
+  ~OutputFileWriteOut() override { file_.setWaitForRoom({}); }
+  OutputFileWriteOut(const OutputFileWriteOut&) = delete;
+  OutputFileWriteOut& operator=(const OutputFileWriteOut&) = delete;
   void beforeWait() override { file_.writeOut(); }
 
  private:
@@ -52,7 +65,7 @@ RunEnd runQuillmarSession(console::Terminal& terminal, console::OutputFile& file
   console::Console console(terminal);
   console.setCommandRunner(runner);
   for (console::WaitHooks* extra : hooks) console.addHooks(*extra);
-  OutputFileWriteOut writeOut(file);
+  OutputFileWriteOut writeOut(file, terminal);
   console.addHooks(writeOut);
   builder::BuilderState state;
   RunEnd end;

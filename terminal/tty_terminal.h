@@ -42,6 +42,7 @@ class TtyTerminal : public Terminal {
   bool hasColors() const override { return renderer_->hasColors(); }
   int inputDescriptor() const override { return 0; }
   int signalDescriptor() const override { return signals_->wakeDescriptor(); }
+  void serveSignals() override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -50,7 +51,6 @@ class TtyTerminal : public Terminal {
   std::optional<Key> nextKey(std::optional<Clock::time_point> deadline, bool suspendOnCtrlZ);
   // Reads what the terminal sent, waiting until `until` at most; false when nothing came.
   bool readInput(std::optional<Clock::time_point> until);
-  void serveSignals();
   void suspend();
   void enterRawModes();
   // Takes the terminal's present size.

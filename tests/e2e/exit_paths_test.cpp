@@ -1,7 +1,11 @@
 // However quillmar ends, the terminal gets its modes back and keeps the last screen, and the
 // output file holds every finished line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/e2e/quillmar_session.h"
 
@@ -76,6 +80,40 @@ struct SignalCase {
 };
 
 // A signal at the builder's prompt, with an output file open and one line written.
+// The output file is a FIFO whose reader lives but does not read: a write-out waits for it,
+// and a signal still ends the program at once, with the terminal restored.
+TEST(EndingSignalDuringAWrite, EndsTheWriteThatWaitsForTheReaderOfAFifo) {
+  ScratchDir dir;
+  std::string fifo = (dir.path() / "f.bas").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  PtySession session(quillmarOptions(dir));
+  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
+  // Opened only now, so that no process forked for the session holds it too; the smallest
+  // pipe fills soonest.
+  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  int room = fcntl(reader, F_SETPIPE_SZ, 4096);
+  ASSERT_GT(room, 0);
+  session.type("open#\rf.bas\r");
+  ASSERT_SHOWS(session, "file f.bas opened as #1<");
+  int lines = room / 200 + 2;
+  for (int line = 0; line < lines; ++line) session.type("print#\r" + std::string(200, 'a') + "\r");
+  // The pipe holds so much that a line more does not fit, and the program has read every
+  // key: it waits to write the last line, or is about to. Whichever it is, the signal must
+  // end it; once the program settles it waits.
+  ASSERT_TRUE(session.waitUntil([&] {
+    int waiting = 0;
+    return ioctl(reader, FIONREAD, &waiting) == 0 && waiting + 202 > room &&
+           session.unreadInput() == 0;
+  })) << session.screen().text();
+  session.waitForQuiet(100ms);
+
+  session.sendSignal(SIGTERM);
+  EXPECT_EQ(session.waitForExit(), 128 + SIGTERM);
+  expectTerminalAsBefore(session);
+  close(reader);
+}
+
 class EndingSignal : public ::testing::TestWithParam<SignalCase> {};
 
 TEST_P(EndingSignal, RestoresTheTerminalAndKeepsTheWrittenLines) {

@@ -269,6 +269,12 @@ void PtySession::sendSignal(int signo) {
   if (kill(pid_, signo) != 0) fail("kill");
 }
 
+int PtySession::unreadInput() const {
+  int waiting = 0;
+  if (ioctl(slave_, FIONREAD, &waiting) != 0) fail("FIONREAD");
+  return waiting;
+}
+
 termios PtySession::modes() const {
   termios now{};
   if (tcgetattr(slave_, &now) != 0) fail("tcgetattr");

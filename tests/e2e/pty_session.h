@@ -71,6 +71,8 @@ class PtySession {
   // The terminal's modes now, and as they were before the program started.
   termios modes() const;
   const termios& modesBefore() const { return modesBefore_; }
+  // How many of the typed bytes the program has not read yet.
+  int unreadInput() const;
   pid_t pid() const { return pid_; }
   // Resources of the ended program (peak memory in ru_maxrss); only without asJob.
   const rusage& usage() const { return usage_; }
