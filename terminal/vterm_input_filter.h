@@ -20,6 +20,7 @@ namespace console {
 //    the filter writes the last glyph it passed on again itself, at most a screenful;
 //  - numbers in a sequence are capped, a sequence of more parameters than libvterm keeps is
 //    left out, and so are strings (titles, device controls), which the model does not show.
+//  - a scrolling region keeps to rows 1 to 24, after a reset too, so row 25 never scrolls.
 // Sequences and characters cut between two writes are held until they are whole.
 class VtermInputFilter {
  public:
