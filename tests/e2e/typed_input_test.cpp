@@ -3,7 +3,6 @@
 // have a decimal comma.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <string>
 
@@ -42,14 +41,14 @@ TEST(TypedInput, AByteThatIsNoUtf8IsDroppedAloneAndAPastedCrLfIsOneEnter) {
   ASSERT_NO_FATAL_FAILURE(leave(session));
 }
 
-// A German locale, generated when the machine has its source but not the locale itself.
+// A German locale, generated when the machine has its source but not the locale itself. Asked
+// of new processes: this one's C library never looks again at a locale archive it once found
+// missing, as on a machine where none was generated yet.
 bool haveGermanLocale() {
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
-      std::system("localedef -i de_DE -f UTF-8 de_DE.UTF-8") == 0)
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
-  bool have = std::setlocale(LC_ALL, nullptr) != std::string("C");
-  std::setlocale(LC_ALL, "C");
-  return have;
+  const char* listed = "locale -a 2>/dev/null | grep -qix 'de_DE.utf-\\?8'";
+  if (std::system(listed) == 0) return true;
+  return std::system("localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1") == 0 &&
+         std::system(listed) == 0;
 }
 
 TEST(TypedInput, NumbersKeepTheirPointUnderACommaDecimalLocale) {
