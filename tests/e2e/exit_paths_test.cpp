@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "tests/e2e/quillmar_session.h"
 
 namespace e2e {
@@ -96,16 +98,20 @@ TEST(EndingSignalDuringAWrite, EndsTheWriteThatWaitsForTheReaderOfAFifo) {
   ASSERT_GT(room, 0);
   session.type("open#\rf.bas\r");
   ASSERT_SHOWS(session, "file f.bas opened as #1<");
-  int lines = room / 200 + 2;
-  for (int line = 0; line < lines; ++line) session.type("print#\r" + std::string(200, 'a') + "\r");
-  // The pipe holds so much that a line more does not fit, and the program has read every
-  // key: it waits to write the last line, or is about to. Whichever it is, the signal must
-  // end it; once the program settles it waits.
-  ASSERT_TRUE(session.waitUntil([&] {
-    int waiting = 0;
-    return ioctl(reader, FIONREAD, &waiting) == 0 && waiting + 202 > room &&
-           session.unreadInput() == 0;
-  })) << session.screen().text();
+  // Each line is written out at the wait for the next answer, so the pipe fills line by line
+  // until a line more does not fit. The program has read every key: it waits to write that
+  // line, or is about to. Whichever it is, the signal must end it; once the program settles
+  // it waits.
+  const std::string text(200, 'a');
+  const int line = static_cast<int>(text.size()) + 2;
+  for (int written = 1; written <= room / line + 1; ++written) {
+    session.type("print#\r" + text + "\r");
+    ASSERT_TRUE(session.waitUntil([&] {
+      int waiting = 0;
+      return ioctl(reader, FIONREAD, &waiting) == 0 && session.unreadInput() == 0 &&
+             waiting == std::min(written, room / line) * line;
+    })) << session.screen().text();
+  }
   session.waitForQuiet(100ms);
 
   session.sendSignal(SIGTERM);
