@@ -96,8 +96,7 @@ TEST(EndingSignalDuringAWrite, EndsTheWriteThatWaitsForTheReaderOfAFifo) {
   ASSERT_GE(reader, 0);
   int room = fcntl(reader, F_SETPIPE_SZ, 4096);
   ASSERT_GT(room, 0);
-  session.type("open#\rf.bas\r");
-  ASSERT_SHOWS(session, "file f.bas opened as #1<");
+  ASSERT_NO_FATAL_FAILURE(openOutputFile(session, "f.bas"));
   // Each line is written out at the wait for the next answer, so the pipe fills line by line
   // until a line more does not fit. The program has read every key: it waits to write that
   // line, or is about to. Whichever it is, the signal must end it; once the program settles
@@ -125,11 +124,7 @@ class EndingSignal : public ::testing::TestWithParam<SignalCase> {};
 TEST_P(EndingSignal, RestoresTheTerminalAndKeepsTheWrittenLines) {
   ScratchDir dir;
   PtySession session(quillmarOptions(dir));
-  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
-  session.type("open#\rout.bas\r");
-  ASSERT_SHOWS(session, "file out.bas opened as #1<");
-  session.type("print#\r\"hello, world\"\r");
-  ASSERT_SHOWS(session, "Written to file<");
+  ASSERT_NO_FATAL_FAILURE(writeOneLine(session));
   session.type("unfinished");
   ASSERT_SHOWS(session, ">unfinished");
 

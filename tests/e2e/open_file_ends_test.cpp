@@ -17,15 +17,6 @@ bool okButtonAt(const VtermScreen& screen, int row, int column) {
   return rowPart(screen, row, column, column + 5) == "| OK |";
 }
 
-// From start-up to the builder's prompt with out.bas open and one line written to it.
-void writeOneLine(PtySession& session) {
-  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
-  session.type("open#\rout.bas\r");
-  ASSERT_SHOWS(session, "file out.bas opened as #1<");
-  session.type("print#\r\"hello, world\"\r");
-  ASSERT_SHOWS(session, "Written to file<");
-}
-
 struct FailureCase {
   const char* name;
   std::function<void(PtySession&)> fail;

@@ -134,6 +134,20 @@ inline void enterBuilder(PtySession& session) {
   ASSERT_SHOWS(session, "Write qcommand to get more info<");
 }
 
+// At the builder's prompt: NAME opened as the output file.
+inline void openOutputFile(PtySession& session, const std::string& name) {
+  session.type("open#\r" + name + "\r");
+  ASSERT_SHOWS(session, "file " + name + " opened as #1<");
+}
+
+// From start-up to the builder's prompt with out.bas open and one line written to it.
+inline void writeOneLine(PtySession& session) {
+  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
+  ASSERT_NO_FATAL_FAILURE(openOutputFile(session, "out.bas"));
+  session.type("print#\r\"hello, world\"\r");
+  ASSERT_SHOWS(session, "Written to file<");
+}
+
 // From start-up into a wizard, after several finished commands: out.bas open with the line,
 // the desktop written, and window frame# waiting at its colour prompt with "1" typed.
 inline void reachFrameColourPrompt(PtySession& session, const std::string& line) {

@@ -59,8 +59,7 @@ TEST(RefusedWrites, AFileSizeLimitEndsOnTheErrorPanel) {
   options.program = "/bin/sh";
   PtySession session(options);
   ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
-  session.type("open#\rbig.bas\r");
-  ASSERT_SHOWS(session, "file big.bas opened as #1<");
+  ASSERT_NO_FATAL_FAILURE(openOutputFile(session, "big.bas"));
   for (int line = 0; line < 8 && !session.screen().contains(kErrorText); ++line) {
     session.type("print#\r" + std::string(200, 'a' + line) + "\r");
     session.waitForQuiet(50ms);

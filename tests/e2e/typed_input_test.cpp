@@ -14,8 +14,7 @@ namespace {
 // From start-up to the builder's prompt with t.bas open.
 void openFile(PtySession& session) {
   ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
-  session.type("open#\rt.bas\r");
-  ASSERT_SHOWS(session, "file t.bas opened as #1<");
+  ASSERT_NO_FATAL_FAILURE(openOutputFile(session, "t.bas"));
 }
 
 void leave(PtySession& session) {
