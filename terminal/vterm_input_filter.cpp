@@ -24,6 +24,10 @@ std::string textRegion() { return "\x1b[1;" + std::to_string(ScreenBuffer::kText
 
 bool isIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2f; }
 bool isFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7e; }
+// The finals of ESC that open a string: OSC, DCS, SOS, PM, APC.
+bool opensString(unsigned char byte) {
+  return byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_';
+}
 
 }  // namespace
 
@@ -98,32 +102,42 @@ void VtermInputFilter::startEscape() {
 }
 
 // Controls act where they stand, inside a sequence too; they come out before the sequence,
-// which is passed on only once it is whole.
-void VtermInputFilter::escape(unsigned char byte, std::string& out) {
+// which is passed on only once it is whole. An escape starts a new one, and a byte past
+// ASCII breaks it off as text.
+bool VtermInputFilter::interruptsSequence(unsigned char byte, std::string& out) {
   if (byte == kEscape) {
     startEscape();
   } else if (byte < 0x20) {
     out += static_cast<char>(byte);
   } else if (byte >= 0x80) {
-    state_ = State::Ground;  // broken off: the byte is text
+    state_ = State::Ground;
     ground(byte, out);
-  } else if (isIntermediate(byte)) {
-    if (intermediates_.size() == kMostIntermediates) malformed_ = true;
-    intermediates_ += static_cast<char>(byte);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void VtermInputFilter::addIntermediate(unsigned char byte) {
+  if (intermediates_.size() == kMostIntermediates) malformed_ = true;
+  intermediates_ += static_cast<char>(byte);
+}
+
+void VtermInputFilter::escape(unsigned char byte, std::string& out) {
+  if (interruptsSequence(byte, out)) return;
+  if (isIntermediate(byte)) {
+    addIntermediate(byte);
   } else if (intermediates_.empty() && byte == '[') {
     state_ = State::Csi;
     leader_ = 0;
     parameters_.assign(1, -1);
     separators_.clear();
-  } else if (intermediates_.empty() &&
-             (byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_')) {
+  } else if (intermediates_.empty() && opensString(byte)) {
     state_ = State::String;
   } else {
     state_ = State::Ground;
     // After intermediates these bytes would open a sequence or string in some parsers.
-    bool opens =
-        byte == '[' || byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_';
-    if (malformed_ || opens) return;
+    if (malformed_ || byte == '[' || opensString(byte)) return;
     out += static_cast<char>(kEscape);
     out += intermediates_;
     out += static_cast<char>(byte);
@@ -133,19 +147,12 @@ void VtermInputFilter::escape(unsigned char byte, std::string& out) {
 }
 
 void VtermInputFilter::csi(unsigned char byte, std::string& out) {
-  if (byte == kEscape) {
-    startEscape();
-  } else if (byte < 0x20) {
-    out += static_cast<char>(byte);
-  } else if (byte >= 0x80) {
-    state_ = State::Ground;
-    ground(byte, out);
-  } else if (isFinal(byte)) {
+  if (interruptsSequence(byte, out)) return;
+  if (isFinal(byte)) {
     state_ = State::Ground;
     if (!malformed_) finishCsi(byte, out);
   } else if (isIntermediate(byte)) {
-    if (intermediates_.size() == kMostIntermediates) malformed_ = true;
-    intermediates_ += static_cast<char>(byte);
+    addIntermediate(byte);
   } else if (!intermediates_.empty()) {
     malformed_ = true;  // parameters after intermediates
   } else if (byte >= '0' && byte <= '9') {

@@ -42,6 +42,8 @@ class VtermInputFilter {
   void csi(unsigned char byte, std::string& out);
   void string(unsigned char byte, std::string& out);
   void startEscape();
+  bool interruptsSequence(unsigned char byte, std::string& out);
+  void addIntermediate(unsigned char byte);
   void putCharacter(char32_t ch, std::string& out);
   void putGlyph(char32_t ch, std::string& out);
   void finishCsi(unsigned char final, std::string& out);
