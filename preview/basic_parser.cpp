@@ -12,7 +12,6 @@
 namespace preview {
 namespace {
 
-// Words that name no variable.
 // Words that name no variable: the ones this interpreter knows, and QuickBasic's others, so
 // that a program using one of those stops with a fault instead of reading a variable.
 constexpr std::string_view kReserved[] = {
