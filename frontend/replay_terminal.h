@@ -52,6 +52,9 @@ class ReplayTerminal : public console::Terminal {
   bool hasColors() const override { return live_ == nullptr || live_->hasColors(); }
   int inputDescriptor() const override { return goneLive_ ? live_->inputDescriptor() : -1; }
   int signalDescriptor() const override { return live_ ? live_->signalDescriptor() : -1; }
+  void serveSignals() override {
+    if (live_ != nullptr) live_->serveSignals();
+  }
 
  private:
   // Waits out the pace on the live terminal, which serves its signals meanwhile.

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "tests/e2e/quillmar_session.h"
 
@@ -81,22 +83,40 @@ struct SignalCase {
   int signo;
 };
 
-// A signal at the builder's prompt, with an output file open and one line written.
 // The output file is a FIFO whose reader lives but does not read: a write-out waits for it,
-// and a signal still ends the program at once, with the terminal restored.
-TEST(EndingSignalDuringAWrite, EndsTheWriteThatWaitsForTheReaderOfAFifo) {
-  ScratchDir dir;
+// and a signal still ends the program at once, with the terminal restored. The file is
+// opened at the builder's prompt, or by a journal replayed on the terminal, whose run goes on
+// there.
+struct WriteWaitCase {
+  const char* name;
+  bool replayed;
+};
+
+class EndingSignalDuringAWrite : public ::testing::TestWithParam<WriteWaitCase> {};
+
+TEST_P(EndingSignalDuringAWrite, EndsTheWriteThatWaitsForTheReaderOfAFifo) {
+  ScratchDir dir, state;
   std::string fifo = (dir.path() / "f.bas").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  PtySession session(quillmarOptions(dir));
-  ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
-  // Opened only now, so that no process forked for the session holds it too; the smallest
-  // pipe fills soonest.
+  // The smallest pipe fills soonest.
   int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
   int room = fcntl(reader, F_SETPIPE_SZ, 4096);
   ASSERT_GT(room, 0);
-  ASSERT_NO_FATAL_FAILURE(openOutputFile(session, "f.bas"));
+  PtyOptions options = quillmarOptions(dir);
+  if (GetParam().replayed) {
+    const std::string journal = (state.path() / "given.journal").string();
+    std::ofstream(journal) << "# quillmar journal 1\n.\n= 1\n.\n= open#\n= f.bas\n";
+    options.arguments = {"--replay", journal, "--show"};
+    options.environment["XDG_STATE_HOME"] = state.path().string();
+  }
+  PtySession session(options);
+  if (GetParam().replayed) {
+    ASSERT_SHOWS(session, "file f.bas opened as #1<");
+  } else {
+    ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
+    ASSERT_NO_FATAL_FAILURE(openOutputFile(session, "f.bas"));
+  }
   // Each line is written out at the wait for the next answer, so the pipe fills line by line
   // until a line more does not fit. The program has read every key: it waits to write that
   // line, or is about to. Whichever it is, the signal must end it; once the program settles
@@ -118,6 +138,11 @@ TEST(EndingSignalDuringAWrite, EndsTheWriteThatWaitsForTheReaderOfAFifo) {
   expectTerminalAsBefore(session);
   close(reader);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, EndingSignalDuringAWrite,
+                         ::testing::Values(WriteWaitCase{"AtThePrompt", false},
+                                           WriteWaitCase{"ByAReplayOnTheTerminal", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class EndingSignal : public ::testing::TestWithParam<SignalCase> {};
 
