@@ -34,4 +34,16 @@ Utf8Reader::Step Utf8Reader::push(unsigned char byte) {
   return Step::Partial;
 }
 
+std::u32string utf8Characters(std::string_view bytes) {
+  Utf8Reader reader;
+  std::u32string characters;
+  for (char byte : bytes) {
+    auto code = static_cast<unsigned char>(byte);
+    Utf8Reader::Step step = reader.push(code);
+    if (step == Utf8Reader::Step::BrokenOff) step = reader.push(code);
+    if (step == Utf8Reader::Step::Character) characters += reader.character();
+  }
+  return characters;
+}
+
 }  // namespace console

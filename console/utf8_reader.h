@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace console {
 
 // Reads UTF-8 one byte at a time, as bytes arrive from outside: a character is taken only
@@ -26,5 +29,9 @@ class Utf8Reader {
   int needed_ = 0;  // continuation bytes still to come
   int length_ = 0;  // bytes of the character held
 };
+
+// The characters that bytes from outside hold by the same rule: every byte that ends no
+// character, and the start of one cut off at the end, are dropped.
+std::u32string utf8Characters(std::string_view bytes);
 
 }  // namespace console

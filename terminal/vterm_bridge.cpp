@@ -12,6 +12,7 @@
 
 #include "console/pc_palette.h"
 #include "console/system_failure.h"
+#include "console/utf8_reader.h"
 
 namespace console {
 namespace {
@@ -325,7 +326,7 @@ std::vector<Key> VtermBridge::keysOf(std::string_view bytes) {
   std::vector<Key> keys;
   std::string characters;
   auto takeCharacters = [&] {
-    for (char32_t ch : decodeUtf8(characters)) keys.push_back(Key::character(ch));
+    for (char32_t ch : utf8Characters(characters)) keys.push_back(Key::character(ch));
     characters.clear();
   };
   for (std::size_t at = 0; at < bytes.size();) {

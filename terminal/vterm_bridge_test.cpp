@@ -219,6 +219,18 @@ TEST(VtermBridge, RepliesAmongTheBytesAreNoKeysAndALineFeedIsEnter) {
   EXPECT_EQ(f.bridge->keysOf("a\x1b[7;12R\n\x1b[?1;2c\x1b[Ab"), expected);
 }
 
+// The command's terminal may cut a character where its buffer was full, or erase one byte of
+// it: a byte that ends no character is no key, as when typed.
+TEST(VtermBridge, BytesThatAreNoUtf8AreNoKeys) {
+  BridgeFixture f;
+  const std::vector<Key> expected = {Key::character(U'a'), Key::character(U'\u00e9'),
+                                     Key::character(U'b')};
+  EXPECT_EQ(f.bridge->keysOf("\xc3"
+                             "a\x85\xc3\xa9\xc0\x80"
+                             "b\xe2\x82"),
+            expected);
+}
+
 // libvterm repeats the last glyph by its width for CSI b, and would loop for ever on a width
 // of 0: before any glyph, and after a zero-width one. Neither may hang or show anything of
 // its own. Writes are cut where the cases say.
