@@ -1,6 +1,19 @@
 #include "console/screen_buffer.h"
 
 namespace console {
+namespace {
+
+// The bytes of the UTF-8 character that a byte starts: 1 for ASCII, 2 to 4 for a lead byte,
+// 0 for a byte that starts none (a continuation byte, or one UTF-8 never uses).
+int utf8SequenceLength(unsigned char first) {
+  return first < 0x80         ? 1
+         : (first >> 5) == 6  ? 2
+         : (first >> 4) == 14 ? 3
+         : (first >> 3) == 30 ? 4
+                              : 0;
+}
+
+}  // namespace
 
 ScreenBuffer::ScreenBuffer() { cells_.fill(Cell{U' ', pcAttribute(7, 0)}); }
 
@@ -59,7 +72,7 @@ void ScreenBuffer::switchMode(int mode, int text, int background) {
 
 std::string ScreenBuffer::rowText(int row) const {
   std::string text;
-  for (int column = 1; column <= kColumns; ++column) text += encodeUtf8(cell(row, column).ch);
+  for (int column = 1; column <= kColumns; ++column) appendUtf8(text, cell(row, column).ch);
   return text;
 }
 
@@ -71,14 +84,6 @@ std::string ScreenBuffer::dump() const {
     text += label + rowText(row) + "|\n";
   }
   return text;
-}
-
-int utf8SequenceLength(unsigned char first) {
-  return first < 0x80         ? 1
-         : (first >> 5) == 6  ? 2
-         : (first >> 4) == 14 ? 3
-         : (first >> 3) == 30 ? 4
-                              : 0;
 }
 
 std::u32string decodeUtf8(std::string_view utf8) {
@@ -108,8 +113,7 @@ std::u32string decodeUtf8(std::string_view utf8) {
   return out;
 }
 
-std::string encodeUtf8(char32_t ch) {
-  std::string out;
+void appendUtf8(std::string& out, char32_t ch) {
   if (ch < 0x80) {
     out += static_cast<char>(ch);
   } else if (ch < 0x800) {
@@ -125,12 +129,17 @@ std::string encodeUtf8(char32_t ch) {
     out += static_cast<char>(0x80 | ((ch >> 6) & 0x3f));
     out += static_cast<char>(0x80 | (ch & 0x3f));
   }
+}
+
+std::string encodeUtf8(char32_t ch) {
+  std::string out;
+  appendUtf8(out, ch);
   return out;
 }
 
 std::string encodeUtf8(std::u32string_view text) {
   std::string out;
-  for (char32_t ch : text) out += encodeUtf8(ch);
+  for (char32_t ch : text) appendUtf8(out, ch);
   return out;
 }
 

@@ -84,9 +84,8 @@ class ScreenBuffer {
 
 // Decodes UTF-8 into code points; a byte that is no valid UTF-8 stands for itself.
 std::u32string decodeUtf8(std::string_view utf8);
-// The bytes of the UTF-8 character that a byte starts: 1 for ASCII, 2 to 4 for a lead byte,
-// 0 for a byte that starts none (a continuation byte, or one UTF-8 never uses).
-int utf8SequenceLength(unsigned char first);
+// Adds the UTF-8 bytes of a character to out.
+void appendUtf8(std::string& out, char32_t ch);
 std::string encodeUtf8(char32_t ch);
 std::string encodeUtf8(std::u32string_view text);
 

@@ -142,7 +142,7 @@ void KeyDecoder::push(std::string_view bytes) {
       if (code == '\n' && !checked.empty() && checked.back() == '\r') continue;
       checked += byte;
     } else {
-      checked += encodeUtf8(utf8_.character());
+      appendUtf8(checked, utf8_.character());
     }
   }
   if (!checked.empty()) termkey_push_bytes(termkey_, checked.data(), checked.size());
