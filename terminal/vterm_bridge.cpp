@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -258,10 +257,10 @@ VtermBridge::VtermBridge(ScreenBuffer& screen, Replies replies, std::function<vo
   // Row 25 lies outside the text area, so the command scrolls rows 1 to 24 only, and it starts
   // where our own printing stands.
   if (screen_.cursorColumn() > ScreenBuffer::kColumns) screen_.endLine();
-  char start[32];
-  int length = std::snprintf(start, sizeof start, "\x1b[1;%dr\x1b[%d;%dH", ScreenBuffer::kTextRows,
-                             screen_.cursorRow(), screen_.cursorColumn());
-  vterm_input_write(vterm_, start, static_cast<std::size_t>(length));
+  const std::string start = VtermInputFilter::textRegion() + "\x1b[" +
+                            std::to_string(screen_.cursorRow()) + ";" +
+                            std::to_string(screen_.cursorColumn()) + "H";
+  vterm_input_write(vterm_, start.data(), start.size());
 }
 
 VtermBridge::~VtermBridge() { vterm_free(vterm_); }

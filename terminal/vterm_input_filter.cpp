@@ -18,10 +18,6 @@ constexpr char32_t kReplacement = 0xfffd;
 // Intermediate bytes of a sequence; a sequence of more is of no kind libvterm knows.
 constexpr std::size_t kMostIntermediates = 2;
 
-// Sets the scrolling region to the text rows, never the row under them; libvterm takes the
-// whole screen again on a reset.
-std::string textRegion() { return "\x1b[1;" + std::to_string(ScreenBuffer::kTextRows) + "r"; }
-
 bool isIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2f; }
 bool isFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7e; }
 // The finals of ESC that open a string: OSC, DCS, SOS, PM, APC.
@@ -30,6 +26,11 @@ bool opensString(unsigned char byte) {
 }
 
 }  // namespace
+
+// libvterm takes the whole screen again on a reset, so one follows each.
+std::string VtermInputFilter::textRegion() {
+  return "\x1b[1;" + std::to_string(ScreenBuffer::kTextRows) + "r";
+}
 
 std::string VtermInputFilter::filter(std::string_view bytes) {
   std::string out;
@@ -91,7 +92,7 @@ void VtermInputFilter::putCharacter(char32_t ch, std::string& out) {
 }
 
 void VtermInputFilter::putGlyph(char32_t ch, std::string& out) {
-  out += encodeUtf8(ch);
+  appendUtf8(out, ch);
   lastGlyph_ = ch;
 }
 

@@ -34,6 +34,9 @@ class VtermInputFilter {
   // A larger count means nothing more on 25 x 80, and libvterm sums them without a check.
   static constexpr int kLargestNumber = 9999;
 
+  // Sets the scrolling region to the text rows, never the row under them.
+  static std::string textRegion();
+
  private:
   enum class State { Ground, Escape, Csi, String, StringEscape };
 
