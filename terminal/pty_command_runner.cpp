@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "console/system_failure.h"
@@ -299,6 +298,7 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
     nfds_t count = 0;
     fds[count++] = {child.master(), static_cast<short>(POLLIN | (toChild.empty() ? 0 : POLLOUT)),
                     0};
+    nfds_t endAt = count;
     if (child.endWatch() >= 0) fds[count++] = {child.endWatch(), POLLIN, 0};
     nfds_t inputAt = count;
     if (input >= 0) fds[count++] = {input, POLLIN, 0};
@@ -311,8 +311,9 @@ void PtyCommandRunner::run(const std::string& line, ScreenBuffer& screen, Termin
     if (input >= 0 && (fds[inputAt].revents & (POLLHUP | POLLERR | POLLNVAL)))
       throw ProgramEnd{128 + SIGHUP};
 
-    // Checked before the read, so that reads go on until they take everything it wrote.
-    bool childEnded = child.hasEnded();
+    // Known before the read, so that reads go on until they take everything it wrote: the
+    // poll tells when it watched the end.
+    bool childEnded = child.endWatch() >= 0 ? (fds[endAt].revents & POLLIN) != 0 : child.hasEnded();
     ReadResult output = readSlice(child.master(), bridge);
     waiting = output.drained;
     unshown = unshown || output.bytes > 0;
