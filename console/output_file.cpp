@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 
 #include "console/system_failure.h"
 
 namespace console {
 namespace {
+
 constexpr std::size_t kWriteOutSize = 1 << 16;
 
 }  // namespace
