@@ -34,7 +34,6 @@ set(QUILLMAR_TERMINAL_SOURCES
     ${QUILLMAR_ROOT}/terminal/session_hangup.cpp
     ${QUILLMAR_ROOT}/terminal/terminal_caps.cpp
     ${QUILLMAR_ROOT}/terminal/terminal_check.cpp
-    ${QUILLMAR_ROOT}/terminal/terminal_locale.cpp
     ${QUILLMAR_ROOT}/terminal/terminal_pen.cpp
     ${QUILLMAR_ROOT}/terminal/terminal_signals.cpp
     ${QUILLMAR_ROOT}/terminal/terminal_size_notice.cpp

@@ -8,7 +8,6 @@
 #include "frontend/preview_run.h"
 #include "frontend/replay_command.h"
 #include "frontend/terminal_run.h"
-#include "terminal/terminal_locale.h"
 
 namespace {
 
@@ -32,7 +31,6 @@ int main(int argc, char** argv) {
   frontend::Options options = frontend::parseOptions(words);
   if (auto status = frontend::replyToOptions(options, QUILLMAR_VERSION)) return *status;
 
-  console::useTerminalLocale();
   switch (options.mode) {
     case frontend::Mode::Replay:
       return frontend::runReplay(options.journal, options.show);

@@ -7,12 +7,10 @@
 #include "console/system_failure.h"
 #include "examples/noframedemo/noframe_demo.h"
 #include "terminal/terminal_check.h"
-#include "terminal/terminal_locale.h"
 #include "terminal/terminal_signals.h"
 #include "terminal/tty_terminal.h"
 
 int main() {
-  console::useTerminalLocale();
   if (std::optional<std::string> reason = console::unusableTerminal()) {
     std::fprintf(stderr, "noframedemo: %s\n", reason->c_str());
     return 2;
