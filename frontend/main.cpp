@@ -1,5 +1,4 @@
 // quillmar: the window-interface code builder.
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -8,22 +7,6 @@
 #include "frontend/preview_run.h"
 #include "frontend/replay_command.h"
 #include "frontend/terminal_run.h"
-
-namespace {
-
-std::optional<preview::DumpFormat> dumpFormatOf(frontend::Dump dump) {
-  switch (dump) {
-    case frontend::Dump::Plain:
-      return preview::DumpFormat::Plain;
-    case frontend::Dump::Ansi:
-      return preview::DumpFormat::Ansi;
-    case frontend::Dump::None:
-      break;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // The command line is answered first: its help, version and usage errors need no terminal.
@@ -35,7 +18,7 @@ int main(int argc, char** argv) {
     case frontend::Mode::Replay:
       return frontend::runReplay(options.journal, options.show);
     case frontend::Mode::Preview:
-      return frontend::runPreview(options.program, dumpFormatOf(options.dump));
+      return frontend::runPreview(options.program, options.dump);
     default:
       return frontend::runOnTerminal();
   }

@@ -8,23 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "preview/screen_text.h"
+
 namespace frontend {
 
 // What the program does. An option that chooses one of these excludes the others.
 enum class Mode { Interactive, Help, Version, Replay, Preview };
 
-// How --preview --dump prints the last screen: as text, or with SGR colour codes.
-enum class Dump { None, Plain, Ansi };
-
 // The command line as read: a mode, the values of its options, or the one line that says what
 // is wrong with it.
 struct Options {
   Mode mode = Mode::Interactive;
-  std::string journal;  // --replay: the journal to replay
-  bool show = false;    // --show: replay on the terminal, then go on there
-  std::string program;  // --preview: the QuickBasic program to run
-  Dump dump = Dump::None;
-  std::string error;  // not empty for a command line that cannot be followed
+  std::string journal;                      // --replay: the journal to replay
+  bool show = false;                        // --show: replay on the terminal, then go on there
+  std::string program;                      // --preview: the QuickBasic program to run
+  std::optional<preview::DumpFormat> dump;  // --dump: the last screen printed, no terminal
+  std::string error;                        // not empty for a command line that cannot be followed
 };
 
 // Whether an option takes a value: never; always, as "--name VALUE" or "--name=VALUE"; or

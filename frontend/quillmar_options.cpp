@@ -21,8 +21,9 @@ constexpr OptionRule kRules[] = {
     {"--dump", Argument::Attached, "ansi", "with --preview: print its last screen, no terminal",
      Mode::Interactive, Mode::Preview,
      [](Options& options, std::optional<std::string_view> format) {
-       options.dump = !format ? Dump::Plain : *format == "ansi" ? Dump::Ansi : Dump::None;
-       return options.dump != Dump::None;
+       if (format && *format != "ansi") return false;
+       options.dump = format ? preview::DumpFormat::Ansi : preview::DumpFormat::Plain;
+       return true;
      }},
     {"--replay",
      Argument::Required,
