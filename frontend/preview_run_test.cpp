@@ -121,8 +121,14 @@ TEST(PreviewDump, FaultsAreOneLineEach) {
     std::string err;
     std::string row1;
   };
+  const std::string kTooLong(preview::kStringLimit + 1, 'a');
+  const std::string kShown(53, 'a');  // the line is shown to its first 60 bytes
   const Case kCases[] = {
       {"unknown statement", "cls\r\nbeeep\r\n", 2, "t.bas:2: unknown statement \"beeep\"\n", ""},
+      {"a string constant too long", "cls\r\nprint \"" + kTooLong + "\"\r\n", 2,
+       "t.bas:2: String too long \"print \"" + kShown + "...\"\n", ""},
+      {"a prompt too long", "input \"" + kTooLong + "\"; x\r\n", 2,
+       "t.bas:1: String too long \"input \"" + kShown + "...\"\n", ""},
       {"unknown expression", "print \"a\"\r\nx = 1 +\r\n", 2,
        "t.bas:2: unknown expression \"x = 1 +\"\n", ""},
       {"Illegal function call", "print \"drawn\"\r\nlocate 0, 1\r\n", 2,

@@ -213,13 +213,14 @@ Program Parser::parse(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++line_;
     text_ = line;
+    // A fault of reading the line: a character no statement holds, a string too long.
     try {
       tokens_ = tokenize(line);
+      at_ = 0;
+      statements(false);
     } catch (const BasicFault& fault) {
       fail(std::string(fault.what()) + " \"" + lineText() + "\"");
     }
-    at_ = 0;
-    statements(false);
   }
   if (!blocks_.empty()) {
     const Block& open = blocks_.back();
