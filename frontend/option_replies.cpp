@@ -4,17 +4,17 @@
 #include <cstring>
 #include <string>
 
+#include "frontend/error_panel.h"
+
 namespace frontend {
 namespace {
-
-constexpr int kUsageError = 2;
 
 int written(const std::string& text, std::FILE* out, std::FILE* err) {
   bool done = std::fwrite(text.data(), 1, text.size(), out) == text.size();
   done = std::fflush(out) == 0 && done;
   if (done) return 0;
   std::fprintf(err, "quillmar: cannot write the answer: %s\n", std::strerror(errno));
-  return 1;
+  return kFailureStatus;
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ std::optional<int> replyToOptions(const Options& options, std::string_view versi
                                   std::FILE* err) {
   if (!options.error.empty()) {
     std::fprintf(err, "%s\n", options.error.c_str());
-    return kUsageError;
+    return kUsageStatus;
   }
   switch (options.mode) {
     case Mode::Interactive:

@@ -4,11 +4,9 @@
 
 #include <cstdio>
 #include <optional>
-#include <string_view>
 #include <variant>
 
 #include "console/output_file.h"
-#include "console/printable_text.h"
 #include "frontend/created_file_names.h"
 #include "frontend/error_panel.h"
 #include "frontend/journal_reader.h"
@@ -21,8 +19,6 @@
 
 namespace frontend {
 namespace {
-
-constexpr int kUsageStatus = 2;
 
 int replayWithoutTerminal(std::vector<JournalRecord> records, const std::string& journal) {
   CreatedFileNames created;
@@ -53,7 +49,7 @@ int runReplay(const std::string& journal, bool show) {
     return kUsageStatus;
   }
   std::vector<JournalRecord>& records = std::get<std::vector<JournalRecord>>(read);
-  if (show) return runOnTerminal(&records, journal);
+  if (show) return runOnTerminal(ShownReplay{std::move(records), journal});
   return replayWithoutTerminal(std::move(records), journal);
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/error_panel.h"
 #include "frontend/journal_files.h"
 #include "frontend/journal_replay.h"
 #include "frontend/quillmar_app.h"
@@ -20,10 +21,10 @@
 
 namespace frontend {
 
-int runOnTerminal(const std::vector<JournalRecord>* records, const std::string& replayed) {
+int runOnTerminal(std::optional<ShownReplay> replay) {
   if (std::optional<std::string> reason = console::unusableTerminal()) {
     std::fprintf(stderr, "quillmar: %s\n", reason->c_str());
-    return 2;
+    return kUsageStatus;
   }
   std::unique_ptr<AnswerJournal> journal = startJournalOfThisRun();
   std::vector<console::WaitHooks*> hooks;
@@ -35,14 +36,14 @@ int runOnTerminal(const std::vector<JournalRecord>* records, const std::string& 
   std::optional<JournalError> problem;
   try {
     console::TtyTerminal terminal;
-    if (records == nullptr) {
+    if (!replay) {
       end = runQuillmarSession(terminal, file, &runner, hooks);
     } else {
       ReplayTerminal shown(terminal, kShowPace);
-      JournalReplay replay(*records, shown);
-      hooks.insert(hooks.begin(), &replay);
+      JournalReplay replaying(std::move(replay->records), shown);
+      hooks.insert(hooks.begin(), &replaying);
       end = runQuillmarSession(shown, file, &runner, hooks);
-      problem = replayProblem(replay, end);
+      problem = replayProblem(replaying, end);
     }
   } catch (const std::exception& failure) {
     // The terminal is restored by now; only the reason is left to tell.
@@ -51,8 +52,8 @@ int runOnTerminal(const std::vector<JournalRecord>* records, const std::string& 
   }
   if (journal) journal->writeOut();
   if (problem) {
-    std::fputs(journalErrorLine(replayed, *problem).c_str(), stderr);
-    return 2;
+    std::fputs(journalErrorLine(replay->journal, *problem).c_str(), stderr);
+    return kUsageStatus;
   }
   if (!end.cause.empty()) {
     std::optional<std::string> kept;
