@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/printable_text.h"
 #include "console/system_failure.h"
 #include "console/whole_file.h"
 #include "frontend/preview_keyboard.h"
@@ -16,8 +17,11 @@
 namespace frontend {
 namespace {
 
+// The file's name and the fault's message, which may quote the program's text, are shown
+// as printable text.
 std::string faultLine(const std::string& file, const preview::BasicError& error) {
-  return file + ":" + std::to_string(error.line()) + ": " + error.what() + "\n";
+  return console::printableText(file) + ":" + std::to_string(error.line()) + ": " +
+         console::printableText(error.what()) + "\n";
 }
 
 void write(std::FILE* stream, const std::string& text) {
@@ -40,10 +44,10 @@ std::optional<preview::Program> checkedProgram(const std::string& file, std::str
 std::optional<std::string> readProgramFile(const std::string& file, std::string& err) {
   console::WholeFile read = console::readWholeFile(file, kPreviewFileLimit);
   if (read.read()) return std::move(read.bytes);
-  const char* reason = read.tooLarge
-                           ? "the file is larger than 4 MiB"
-                           : std::strerror(read.openError ? read.openError : read.readError);
-  err = "quillmar: cannot read \"" + file + "\": " + reason + "\n";
+  std::string reason =
+      read.tooLarge ? "the file is larger than " + std::to_string(kPreviewFileLimit >> 20) + " MiB"
+                    : std::strerror(read.openError ? read.openError : read.readError);
+  err = "quillmar: cannot read \"" + console::printableText(file) + "\": " + reason + "\n";
   return std::nullopt;
 }
 

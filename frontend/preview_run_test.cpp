@@ -150,6 +150,12 @@ TEST(PreviewDump, FaultsAreOneLineEach) {
   }
 }
 
+// A control character of the file's name or of its text is shown, not sent to the terminal.
+TEST(PreviewDump, AFaultShowsTheNameAndTheTextPrintable) {
+  PreviewOutput output = frontend::dumpPreview("\x1b[2J.bas", "bee\x1bp\r\n", DumpFormat::Plain);
+  EXPECT_EQ(output.err, "\\x1b[2J.bas:1: Syntax error \"bee\\x1bp\"\n");
+}
+
 TEST(PreviewFile, AFileThatCannotBeReadIsOneLine) {
   testing_support::TempDir dir;
   std::filesystem::create_directory("folder");
@@ -165,6 +171,7 @@ TEST(PreviewFile, AFileThatCannotBeReadIsOneLine) {
       {"missing.bas", "quillmar: cannot read \"missing.bas\": No such file or directory\n"},
       {"folder", "quillmar: cannot read \"folder\": Is a directory\n"},
       {"huge.bas", "quillmar: cannot read \"huge.bas\": the file is larger than 4 MiB\n"},
+      {"\x1b[2J.bas", "quillmar: cannot read \"\\x1b[2J.bas\": No such file or directory\n"},
   };
   for (const Case& c : kCases) {
     std::string err;
