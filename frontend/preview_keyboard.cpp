@@ -55,9 +55,11 @@ console::Key TerminalKeyboard::nextKey(const console::ScreenBuffer& screen) {
 
 std::optional<std::string> TerminalKeyboard::readLine(console::ScreenBuffer& screen) {
   console::LineEditor::Io io{[&] { return nextKey(screen); }, [this] { terminal_.beep(); }};
+  // The cursor shows while the answer is typed, then is as the program set it.
+  bool cursorVisible = screen.cursorVisible();
   screen.setCursorVisible(true);
   std::optional<std::u32string> line = console::LineEditor(screen, io, kAnswerLimit).read();
-  screen.setCursorVisible(false);
+  screen.setCursorVisible(cursorVisible);
   if (!line) throw PreviewBreak{};
   return console::encodeUtf8(*line);
 }

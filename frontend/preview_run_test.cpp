@@ -212,6 +212,22 @@ TEST(PreviewOnTerminal, InputEditsTheAnswerOnTheScreen) {
   EXPECT_EQ(testing_support::rowText(terminal.shown(), 2, 1, 6), "hi Ann");
 }
 
+// The cursor shows while an answer is typed; after it, it shows only if the program showed it.
+TEST(PreviewOnTerminal, InputLeavesTheCursorAsTheProgramSetIt) {
+  struct Case {
+    const char* program;
+    bool visible;
+  };
+  const Case kCases[] = {{"input x\r\n", false}, {"locate , , 1\r\ninput x\r\n", true}};
+  for (const Case& c : kCases) {
+    console::ScriptedTerminal terminal;
+    terminal.line("5").key(Key::character(' '));
+    PreviewOutput output = showOnTerminal(c.program, terminal);
+    EXPECT_EQ(output.status, 0) << output.err;
+    EXPECT_EQ(terminal.shown().cursorVisible(), c.visible) << c.program;
+  }
+}
+
 // Ctrl+C is QuickBasic's Ctrl+Break: it stops the program where it is, at a wait for a key,
 // in the middle of an answer or in a loop that never looks at the keyboard.
 TEST(PreviewOnTerminal, CtrlCBreaksTheProgram) {
