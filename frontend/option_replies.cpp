@@ -7,17 +7,13 @@
 #include "frontend/error_panel.h"
 
 namespace frontend {
-namespace {
-
-int written(const std::string& text, std::FILE* out, std::FILE* err) {
+int writeReply(const std::string& text, std::FILE* out, std::FILE* err) {
   bool done = std::fwrite(text.data(), 1, text.size(), out) == text.size();
   done = std::fflush(out) == 0 && done;
   if (done) return 0;
   std::fprintf(err, "quillmar: cannot write the answer: %s\n", std::strerror(errno));
   return kFailureStatus;
 }
-
-}  // namespace
 
 std::optional<int> replyToOptions(const Options& options, std::string_view version, std::FILE* out,
                                   std::FILE* err) {
@@ -31,9 +27,9 @@ std::optional<int> replyToOptions(const Options& options, std::string_view versi
     case Mode::Preview:
       return std::nullopt;
     case Mode::Help:
-      return written(quillmarUsage(), out, err);
+      return writeReply(quillmarUsage(), out, err);
     case Mode::Version:
-      return written("quillmar " + std::string(version) + "\n", out, err);
+      return writeReply("quillmar " + std::string(version) + "\n", out, err);
   }
   return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include "frontend/error_panel.h"
 #include "frontend/journal_reader.h"
 #include "frontend/journal_replay.h"
+#include "frontend/option_replies.h"
 #include "frontend/quillmar_app.h"
 #include "frontend/replay_terminal.h"
 #include "frontend/run_report.h"
@@ -32,11 +33,12 @@ int replayWithoutTerminal(std::vector<JournalRecord> records, const std::string&
     std::fputs(journalErrorLine(journal, *problem).c_str(), stderr);
     return kUsageStatus;
   }
-  std::fputs(replaySummary(replay.replayed(), created.names()).c_str(), stdout);
+  const int summary = writeReply(replaySummary(replay.replayed(), created.names()), stdout, stderr);
   if (!end.cause.empty()) {
     std::fputs(causeLine(end.cause, std::nullopt).c_str(), stderr);
     return kFailureStatus;
   }
+  if (summary != 0) return summary;
   return end.status == kReplayEndedStatus ? 0 : end.status;
 }
 

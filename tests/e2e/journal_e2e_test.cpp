@@ -20,16 +20,17 @@ struct Replayed {
   std::string err;
 };
 
-Replayed replayWithoutTerminal(const ScratchDir& dir, const std::string& journal) {
+Replayed replayWithoutTerminal(const ScratchDir& dir, const std::string& journal,
+                               const std::string& out = "out.txt") {
   PtyOptions options;
   options.program = "/bin/sh";
-  options.arguments = {"-c", "exec \"$0\" --replay \"$1\" >out.txt 2>err.txt </dev/null",
-                       QUILLMAR_BINARY, journal};
+  options.arguments = {"-c", "exec \"$0\" --replay \"$1\" >\"$2\" 2>err.txt </dev/null",
+                       QUILLMAR_BINARY, journal, out};
   options.directory = dir.path().string();
   PtySession session(options);
   Replayed replayed;
   replayed.status = session.waitForExit();
-  replayed.out = dir.read("out.txt");
+  if (out == "out.txt") replayed.out = dir.read(out);
   replayed.err = dir.read("err.txt");
   return replayed;
 }
@@ -78,6 +79,18 @@ TEST_P(JournalOfAnEndedRun, KeepsItsAnswersAndTheReplayWritesTheSameFile) {
   EXPECT_EQ(replayed.out, "replayed " + std::to_string(records) + " answers; out.bas written\n");
   EXPECT_EQ(replayed.err, "");
   EXPECT_EQ(again.read("out.bas"), written);
+}
+
+// The files are written, but a summary that cannot be written is no success.
+TEST(Journal, AReplayWhoseSummaryCannotBeWrittenFails) {
+  ScratchDir dir;
+  const std::string journal = (dir.path() / "given.journal").string();
+  std::ofstream(journal) << "# quillmar journal 1\n.\n= 1\n.\n= open#\n= out.bas\n= print#\n"
+                            "= first\n";
+  Replayed replayed = replayWithoutTerminal(dir, journal, "/dev/full");
+  EXPECT_EQ(replayed.status, 1);
+  EXPECT_TRUE(replayed.err.starts_with("quillmar: cannot write the answer: ")) << replayed.err;
+  EXPECT_EQ(dir.read("out.bas"), "first\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, JournalOfAnEndedRun,
