@@ -40,7 +40,8 @@ void AnswerJournal::stop() noexcept {
 
 void AnswerJournal::comment(std::string_view text) {
   if (!isKept()) return;
-  // Only the program's own texts come here, but nothing may break the one line.
+  // The program's own texts come here, and an answer no record holds: nothing may break the
+  // one line.
   pending_.append("# ").append(console::printableText(text)).push_back('\n');
 }
 
@@ -57,7 +58,7 @@ void AnswerJournal::promptAnswered(std::string_view line) {
   // The line editor takes only what a record can hold. An answer that came some other way is
   // marked, not written: a replay stops at the mark with its line, where an edit can mend it.
   if (std::optional<std::string> problem = answerProblem(line)) {
-    comment("no record can hold this answer: " + *problem + ": " + console::printableText(line));
+    comment("no record can hold this answer: " + *problem + ": " + std::string(line));
     record(kUnfitAnswerMark);
     return;
   }
