@@ -12,10 +12,12 @@ NumberType realType(NumberType a, NumberType b) {
   return widerType(widerType(a, b), NumberType::Single);
 }
 
-// The type of a whole-number result: an integer when both operands are within its range.
-NumberType wholeType(std::int64_t a, std::int64_t b) {
-  auto fits = [](std::int64_t v) { return v >= -32768 && v <= 32767; };
-  return fits(a) && fits(b) ? NumberType::Integer : NumberType::Long;
+// The type an operand of \, MOD or a logical operator counts as, its whole number given: an
+// integer or a long keeps its type; a single or a double is an integer when its whole number
+// fits one, else a long. The result takes the wider of its operands'.
+NumberType wholeType(const Value& operand, std::int64_t whole) {
+  if (operand.type == NumberType::Integer || operand.type == NumberType::Long) return operand.type;
+  return whole >= -32768 && whole <= 32767 ? NumberType::Integer : NumberType::Long;
 }
 
 Value compare(Operator op, int order) {
@@ -42,7 +44,7 @@ bool isComparison(Operator op) { return op >= Operator::Equal && op <= Operator:
 Value applyUnary(Operator op, const Value& operand) {
   if (op == Operator::Negate) return Value::ofNumber(-operand.number, operand.type);
   std::int32_t whole = longArgument(operand);
-  return Value::ofNumber(~whole, wholeType(whole, 0));
+  return Value::ofNumber(~whole, wholeType(operand, whole));
 }
 
 Value applyBinary(Operator op, const Value& left, const Value& right) {
@@ -76,7 +78,7 @@ Value applyBinary(Operator op, const Value& left, const Value& right) {
   }
   const std::int64_t x = longArgument(left);
   const std::int64_t y = longArgument(right);
-  const NumberType whole = wholeType(x, y);
+  const NumberType whole = widerType(wholeType(left, x), wholeType(right, y));
   switch (op) {
     case Operator::IntegerDivide:
       if (y == 0) throw BasicFault("Division by zero");
