@@ -1,9 +1,10 @@
 #include "preview/basic_functions.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
+
+#include "preview/ascii_text.h"
 
 namespace preview {
 namespace {
@@ -86,17 +87,9 @@ Value rtrim(FunctionContext&, const Args& a) {
   return text(a[0].text.substr(0, a[0].text.find_last_not_of(' ') + 1));
 }
 
-Value ucase(FunctionContext&, const Args& a) {
-  std::string s = a[0].text;
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text(s);
-}
+Value ucase(FunctionContext&, const Args& a) { return text(upperCase(a[0].text)); }
 
-Value lcase(FunctionContext&, const Args& a) {
-  std::string s = a[0].text;
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text(s);
-}
+Value lcase(FunctionContext&, const Args& a) { return text(lowerCase(a[0].text)); }
 
 Value str(FunctionContext&, const Args& a) { return text(numberText(a[0])); }
 
@@ -114,9 +107,7 @@ Value val(FunctionContext&, const Args& a) {
   std::string spelled;
   for (char c : a[0].text) {
     if (c == ' ' || c == '\t') continue;
-    if (!std::isdigit(static_cast<unsigned char>(c)) &&
-        std::string_view("+-.eEdD").find(c) == std::string_view::npos)
-      break;
+    if (!isDigit(c) && std::string_view("+-.eEdD").find(c) == std::string_view::npos) break;
     spelled += c == 'd' || c == 'D' ? 'e' : c;
   }
   return Value::ofNumber(std::strtod(spelled.c_str(), nullptr), NumberType::Double);

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "preview/ascii_text.h"
+
 namespace preview {
 namespace {
 
@@ -10,8 +12,6 @@ namespace {
 // words; a long string or remark is one word.
 constexpr std::size_t kLineTokenLimit = 10'000;
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool isNameChar(char c) { return isLetter(c) || isDigit(c) || c == '.'; }
 bool isSuffix(char c) { return c == '$' || c == '%' || c == '&' || c == '!' || c == '#'; }
 
@@ -131,8 +131,7 @@ std::vector<Token> tokenize(std::string_view line) {
       std::size_t start = at;
       while (at < line.size() && isNameChar(line[at])) ++at;
       if (at < line.size() && isSuffix(line[at])) ++at;
-      std::string name(line.substr(start, at - start));
-      for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      std::string name = lowerCase(line.substr(start, at - start));
       if (name == "rem") break;
       tokens.push_back({Token::Kind::Name, name, {}});
     } else if (c == '?') {

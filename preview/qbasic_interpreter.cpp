@@ -1,8 +1,8 @@
 #include "preview/qbasic_interpreter.h"
 
-#include <cctype>
 #include <cstdlib>
 
+#include "preview/ascii_text.h"
 #include "preview/basic_operators.h"
 
 namespace preview {
@@ -18,12 +18,6 @@ constexpr int kZoneWidth = 14;
 constexpr std::uint64_t kScreenSteps = 250;
 constexpr std::size_t kBytesPerStep = 64;
 constexpr int kTabWidth = 8;
-
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 // One item of a typed answer line: blanks around it dropped; a quoted item taken without its
 // quotes, commas included.
@@ -68,9 +62,7 @@ std::optional<double> answerNumber(const std::string& text) {
   if (text[at] == '+' || text[at] == '-') ++at;
   std::size_t digits = 0;
   std::string spelled = text.substr(0, at);
-  for (;
-       at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.');
-       ++at) {
+  for (; at < text.size() && (isDigit(text[at]) || text[at] == '.'); ++at) {
     spelled += text[at];
     if (text[at] != '.') ++digits;
   }
@@ -80,8 +72,7 @@ std::optional<double> answerNumber(const std::string& text) {
     ++at;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) spelled += text[at++];
     std::size_t first = at;
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
-      spelled += text[at++];
+    while (at < text.size() && isDigit(text[at])) spelled += text[at++];
     if (at == first) spelled += '0';
   }
   if (at != text.size()) return std::nullopt;

@@ -2,6 +2,7 @@
 // examples of each command: the pictures they draw, and the faults they must not hide.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <initializer_list>
 #include <string>
 
@@ -465,6 +466,23 @@ TEST(QBasicInterpreter, QuickBasicFormsBeyondTheBuilders) {
     }
     EXPECT_EQ(rows, c.rows) << text;
   }
+}
+
+// Keywords, names and LCASE$ and UCASE$ follow QuickBasic's ASCII rules of case under any
+// locale: under a Turkish one the C library lower-cases 'I' to itself.
+TEST(QBasicInterpreter, CaseIsAsciiUnderAnyLocale) {
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  for (const char* locale : {"C", "tr_TR.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, locale) == nullptr) continue;  // not installed
+    ScriptedBasic basic;
+    EXPECT_EQ(basic.run(program({"Ix = 5: PRINT ix; LCase$(" + quoted("ID") + "); UCASE$(" +
+                                 quoted("if") + ")"})),
+              Outcome::Ended)
+        << locale;
+    EXPECT_EQ(basic.screen().rowText(1).substr(0, 7), " 5 idIF") << locale;
+    EXPECT_EQ(basic.variable("IX"), "5") << locale;
+  }
+  std::setlocale(LC_CTYPE, before.c_str());
 }
 
 TEST(QBasicInterpreter, InputReadsItemsAndAsksAgainForWhatDoesNotFit) {
