@@ -40,16 +40,15 @@ bool shows(const PtySession& session, const std::vector<std::string>& texts) {
   return true;
 }
 
-// The resident memory of the program that child_usage started, in KB; 0 when not found.
-double residentKbOfChild(pid_t parent) {
+// The resident memory of the program that child_usage started, in KB; none when not found.
+std::optional<double> residentKbOfChild(pid_t parent) {
   std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) +
                          "/children");
   pid_t child = 0;
-  if (!(children >> child)) return 0;
-  std::ifstream status("/proc/" + std::to_string(child) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6));
-  return 0;
+  if (!(children >> child)) return std::nullopt;
+  std::optional<long> kilobytes = residentKilobytes(child);
+  if (!kilobytes) return std::nullopt;
+  return static_cast<double>(*kilobytes);
 }
 
 // Resizes the window and counts what the program sends for it, once it is quiet again.

@@ -9,7 +9,7 @@ namespace bench {
 struct ProgramRun {
   double firstFrameMs = 0;            // from its start to its first complete screen
   double frameBytes = 0;              // sent to the terminal before it waited for the first key
-  double residentKb = 0;              // VmRSS while it waits for the first key
+  std::optional<double> residentKb;   // VmRSS while it waits for the first key
   double peakKb = 0;                  // ru_maxrss of the program alone
   std::optional<double> echoBytes;    // one character typed at a prompt
   std::optional<double> growBytes;    // sent after the window grew to 100 x 30

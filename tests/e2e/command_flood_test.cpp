@@ -2,8 +2,10 @@
 // keeps for the command stays bounded.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <optional>
 #include <string>
 
 #include "tests/e2e/quillmar_session.h"
@@ -62,11 +64,16 @@ TEST(CommandFlood, CtrlCEndsTheCommandAndThePromptComesBack) {
   expectTerminalAsBefore(session);
 }
 
-long residentKilobytes(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-  return -1;
+// A process that has ended holds no memory to read: its figure is none, not 0.
+TEST(ResidentKilobytes, NoneForAProcessThatHasEnded) {
+  EXPECT_GT(residentKilobytes(getpid()).value_or(0), 0);
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  siginfo_t ended{};
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT), 0);
+  EXPECT_EQ(residentKilobytes(child), std::nullopt);  // a zombie, not reaped yet
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(residentKilobytes(child), std::nullopt);
 }
 
 // Queries that the command never reads the replies to, without end.
@@ -79,11 +86,11 @@ TEST(CommandFlood, RepliesToQueriesDoNotPileUp) {
   ASSERT_NO_FATAL_FAILURE(
       startFlood(session, "yes \"flood$((1+1))$(printf '\\033[6n\\033[c\\033[>c')\""));
   session.waitUntil([] { return false; }, 500ms);
-  long before = residentKilobytes(session.pid());
+  std::optional<long> before = residentKilobytes(session.pid());
   session.waitUntil([] { return false; }, 2000ms);
-  long after = residentKilobytes(session.pid());
-  ASSERT_GT(before, 0);
-  EXPECT_LT(after - before, 512) << before << " KB, then " << after << " KB";
+  std::optional<long> after = residentKilobytes(session.pid());
+  ASSERT_TRUE(before && after);
+  EXPECT_LT(*after - *before, 512) << *before << " KB, then " << *after << " KB";
   session.type("\x03");
   session.sendSignal(SIGTERM);
   EXPECT_EQ(session.waitForExit(), 128 + SIGTERM);

@@ -290,4 +290,11 @@ std::string modesText(const termios& modes) {
   return text.str();
 }
 
+std::optional<long> residentKilobytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  return std::nullopt;
+}
+
 }  // namespace e2e

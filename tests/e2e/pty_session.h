@@ -108,4 +108,8 @@ class PtySession {
 // The modes as `stty -g` would print them, for comparing and for failure messages.
 std::string modesText(const termios& modes);
 
+// The resident memory of a process (VmRSS), in KB; none when /proc does not show it, as for a
+// process that has ended.
+std::optional<long> residentKilobytes(pid_t pid);
+
 }  // namespace e2e
