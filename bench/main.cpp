@@ -2,7 +2,7 @@
 // `dialog` and `whiptail` (an input box of about the welcome panel's size) and a minimal
 // ncurses program built here, each started in turn in the same 80 x 25 pseudo-terminal, and
 // the line writer against a plain write loop; medians throughout.
-// quillmar_bench [build directory] [commit]: what it measured, for the heading.
+// quillmar_bench [commit]: what it measured, for the heading.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(place.directory);
 
   std::printf("measured: %s\n          %s, commit %s\n", QUILLMAR_BINARY, QUILLMAR_BUILD_KIND,
-              argc > 2 ? argv[2] : "?");
+              argc > 1 ? argv[1] : "?");
   std::printf(
       "80 x 25 pty, TERM=xterm-256color; medians of %d runs, interleaved (line writer: %d)\n",
       kProgramRuns, kLineWriterRuns);

@@ -1,11 +1,9 @@
 #include "bench/program_runs.h"
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include "bench/first_frame.h"
@@ -111,8 +109,6 @@ bool typeAndSettle(PtySession& session, std::string_view keys, std::string_view 
   return session.waitForText(expected) && session.waitForQuiet(kSettled);
 }
 
-}  // namespace
-
 // Types one character at the prompt that the first screen shows and counts its echo.
 bool echoOne(PtySession& session, ProgramRun& run, std::string_view expected) {
   std::size_t before = session.output().size();
@@ -120,6 +116,8 @@ bool echoOne(PtySession& session, ProgramRun& run, std::string_view expected) {
   run.echoBytes = static_cast<double>(session.output().size() - before);
   return true;
 }
+
+}  // namespace
 
 std::optional<ProgramRun> runQuillmar(const BenchPlace& place) {
   Subject quillmar{{QUILLMAR_BINARY},

@@ -8,4 +8,4 @@ if ! command -v dialog >/dev/null || ! command -v whiptail >/dev/null; then
 fi
 commit="$(git -C "$here/.." rev-parse --short HEAD 2>/dev/null || echo unknown)"
 git -C "$here/.." diff --quiet HEAD 2>/dev/null || commit="$commit with uncommitted changes"
-exec "$build/bench/quillmar_bench" "$(cd "$build" && pwd)" "$commit"
+exec "$build/bench/quillmar_bench" "$commit"
