@@ -70,6 +70,17 @@ struct Block {
   std::vector<std::size_t> exits;  // jumps to the statement after the block
 };
 
+// The WHILE or UNTIL test that DO and LOOP may have, read before their statement is made.
+struct LoopTest {
+  Condition kind = Condition::None;
+  Expr expr;
+
+  void moveTo(Statement& statement) {
+    statement.condition = kind;
+    if (kind != Condition::None) statement.arguments.push_back(std::move(expr));
+  }
+};
+
 class Parser {
  public:
   explicit Parser(const ParseLimits& limits) : limits_(limits) {}
@@ -125,7 +136,6 @@ class Parser {
   void parseBeep();
   void parseEnd();
   void parseStop();
-  void parseLet();
   void parseAssignment();
   void parseInput();
   void parseLineInput();
@@ -141,9 +151,10 @@ class Parser {
   void parseExit();
   void closeIf();
   void closeLoop(Block::Kind kind, const char* without);
+  void linkLoop(const Block& block, std::size_t close);
+  LoopTest loopTest();
 
   std::vector<Expr> numberArguments(std::size_t most);
-  Expr condition();
   Expr numberExpression();
   Expr expression(int minPrecedence = 0);
   Expr unary();
@@ -172,7 +183,7 @@ const Parser::StatementWord Parser::kStatements[] = {
     {"else", &Parser::parseElse},      {"elseif", &Parser::parseElseIf},
     {"end", &Parser::parseEnd},        {"exit", &Parser::parseExit},
     {"for", &Parser::parseFor},        {"if", &Parser::parseIf},
-    {"input", &Parser::parseInput},    {"let", &Parser::parseLet},
+    {"input", &Parser::parseInput},    {"let", &Parser::parseAssignment},
     {"line", &Parser::parseLineInput}, {"locate", &Parser::parseLocate},
     {"loop", &Parser::parseLoop},      {"next", &Parser::parseNext},
     {"print", &Parser::parsePrint},    {"screen", &Parser::parseScreen},
@@ -343,11 +354,6 @@ void Parser::parsePrint() {
   at(emit(StatementKind::Print)).items = std::move(items);
 }
 
-void Parser::parseLet() {
-  if (token().kind != Token::Kind::Name) unknownStatement();
-  parseAssignment();
-}
-
 void Parser::parseAssignment() {
   if (token().kind != Token::Kind::Name || isReserved(token().text)) unknownStatement();
   int slot = variableToken();
@@ -365,10 +371,7 @@ void Parser::parseInput() {
   Expr prompt;
   bool questionMark = true;
   if (token().kind == Token::Kind::String) {
-    prompt = node(Expr::Kind::Constant);
-    prompt.isString = true;
-    prompt.constant = Value::ofString(token().text);
-    advance();
+    prompt = primary();
     if (takeSymbol(","))
       questionMark = false;
     else
@@ -392,10 +395,7 @@ void Parser::parseLineInput() {
   bool keepCursor = takeSymbol(";");
   Expr prompt;
   if (token().kind == Token::Kind::String) {
-    prompt = node(Expr::Kind::Constant);
-    prompt.isString = true;
-    prompt.constant = Value::ofString(token().text);
-    advance();
+    prompt = primary();
     if (!takeSymbol(";") && !takeSymbol(",")) unknownStatement();
   }
   if (token().kind != Token::Kind::Name || isReserved(token().text)) unknownStatement();
@@ -408,20 +408,24 @@ void Parser::parseLineInput() {
   statement.variables.push_back(slot);
 }
 
+LoopTest Parser::loopTest() {
+  LoopTest test;
+  test.kind = takeName("while")   ? Condition::While
+              : takeName("until") ? Condition::Until
+                                  : Condition::None;
+  if (test.kind != Condition::None) test.expr = numberExpression();
+  return test;
+}
+
 void Parser::parseDo() {
-  Condition kind = takeName("while")   ? Condition::While
-                   : takeName("until") ? Condition::Until
-                                       : Condition::None;
-  Expr test;
-  if (kind != Condition::None) test = condition();
+  LoopTest test = loopTest();
   std::size_t index = emit(StatementKind::Do);
-  at(index).condition = kind;
-  if (kind != Condition::None) at(index).arguments.push_back(std::move(test));
+  test.moveTo(at(index));
   blocks_.push_back(Block{Block::Kind::Do, index, -1, false, {}});
 }
 
 void Parser::parseWhile() {
-  Expr test = condition();
+  Expr test = numberExpression();
   std::size_t index = emit(StatementKind::Do);
   at(index).condition = Condition::While;
   at(index).arguments.push_back(std::move(test));
@@ -429,15 +433,9 @@ void Parser::parseWhile() {
 }
 
 void Parser::parseLoop() {
-  Condition kind = takeName("while")   ? Condition::While
-                   : takeName("until") ? Condition::Until
-                                       : Condition::None;
-  Expr test;
-  if (kind != Condition::None) test = condition();
+  LoopTest test = loopTest();
   closeLoop(Block::Kind::Do, "LOOP without DO");
-  Statement& loop = program_.statements.back();
-  loop.condition = kind;
-  if (kind != Condition::None) loop.arguments.push_back(std::move(test));
+  test.moveTo(program_.statements.back());
 }
 
 void Parser::parseWend() { closeLoop(Block::Kind::While, "WEND without WHILE"); }
@@ -447,10 +445,15 @@ void Parser::closeLoop(Block::Kind kind, const char* without) {
   if (blocks_.empty() || blocks_.back().kind != kind) fail(without);
   Block block = std::move(blocks_.back());
   blocks_.pop_back();
-  std::size_t index = emit(StatementKind::Loop);
-  at(index).jump = static_cast<std::uint32_t>(block.start);
-  at(block.start).jump = static_cast<std::uint32_t>(index + 1);
-  for (std::size_t exit : block.exits) at(exit).jump = static_cast<std::uint32_t>(index + 1);
+  linkLoop(block, emit(StatementKind::Loop));
+}
+
+// The statement that closes a loop jumps back to its start; the start, when it ends the loop,
+// and every EXIT jump on to the statement after the close.
+void Parser::linkLoop(const Block& block, std::size_t close) {
+  at(close).jump = static_cast<std::uint32_t>(block.start);
+  at(block.start).jump = static_cast<std::uint32_t>(close + 1);
+  for (std::size_t exit : block.exits) at(exit).jump = static_cast<std::uint32_t>(close + 1);
 }
 
 void Parser::parseFor() {
@@ -489,16 +492,14 @@ void Parser::parseNext() {
     Block block = std::move(blocks_.back());
     blocks_.pop_back();
     std::size_t index = emit(StatementKind::Next);
-    at(index).jump = static_cast<std::uint32_t>(block.start);
     at(index).variables.push_back(block.variable);
     at(index).slot = at(block.start).slot;
-    at(block.start).jump = static_cast<std::uint32_t>(index + 1);
-    for (std::size_t exit : block.exits) at(exit).jump = static_cast<std::uint32_t>(index + 1);
+    linkLoop(block, index);
   }
 }
 
 void Parser::parseIf() {
-  Expr test = condition();
+  Expr test = numberExpression();
   if (!takeName("then")) unknownStatement();
   std::size_t index = emit(StatementKind::IfFalse);
   at(index).arguments.push_back(std::move(test));
@@ -535,7 +536,7 @@ void Parser::parseElse() {
 void Parser::parseElseIf() {
   if (blocks_.empty() || blocks_.back().kind != Block::Kind::If || blocks_.back().hasElse)
     fail("ELSEIF without IF");
-  Expr test = condition();
+  Expr test = numberExpression();
   if (!takeName("then") || token().kind != Token::Kind::End) unknownStatement();
   std::size_t jump = emit(StatementKind::Jump);
   std::size_t index = emit(StatementKind::IfFalse);
@@ -565,12 +566,6 @@ void Parser::parseExit() {
       return;
     }
   fail(kind == Block::Kind::Do ? "EXIT DO not within DO...LOOP" : "EXIT FOR not within FOR...NEXT");
-}
-
-Expr Parser::condition() {
-  Expr test = expression();
-  if (test.isString) fail("Type mismatch");
-  return test;
 }
 
 Expr Parser::numberExpression() {
