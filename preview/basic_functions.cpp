@@ -154,24 +154,21 @@ Value pos(FunctionContext& context, const Args&) {
   return integer(std::min(context.screen().cursorColumn(), console::ScreenBuffer::kColumns));
 }
 
-// TAB and SPC are carried out by PRINT; as values they hold their count.
-Value printCount(FunctionContext&, const Args& a) { return integer(wholeArgument(a[0])); }
-
 constexpr BasicFunction kFunctions[] = {
-    {"abs", false, "n", 1, false, abs},       {"asc", false, "s", 1, false, asc},
-    {"cdbl", false, "n", 1, false, cdbl},     {"chr$", true, "n", 1, false, chr},
-    {"cint", false, "n", 1, false, cint},     {"clng", false, "n", 1, false, clng},
-    {"csng", false, "n", 1, false, csng},     {"csrlin", false, "", 0, false, csrlin},
-    {"fix", false, "n", 1, false, fix},       {"hex$", true, "n", 1, false, hex},
-    {"inkey$", true, "", 0, false, inkey},    {"int", false, "n", 1, false, intOf},
-    {"lcase$", true, "s", 1, false, lcase},   {"left$", true, "sn", 2, false, left},
-    {"len", false, "s", 1, false, len},       {"ltrim$", true, "s", 1, false, ltrim},
-    {"mid$", true, "snn", 2, false, mid},     {"pos", false, "n", 1, false, pos},
-    {"right$", true, "sn", 2, false, right},  {"rtrim$", true, "s", 1, false, rtrim},
-    {"sgn", false, "n", 1, false, sgn},       {"space$", true, "n", 1, false, space},
-    {"spc", false, "n", 1, true, printCount}, {"sqr", false, "n", 1, false, sqr},
-    {"str$", true, "n", 1, false, str},       {"string$", true, "n*", 2, false, string},
-    {"tab", false, "n", 1, true, printCount}, {"ucase$", true, "s", 1, false, ucase},
+    {"abs", false, "n", 1, false, abs},      {"asc", false, "s", 1, false, asc},
+    {"cdbl", false, "n", 1, false, cdbl},    {"chr$", true, "n", 1, false, chr},
+    {"cint", false, "n", 1, false, cint},    {"clng", false, "n", 1, false, clng},
+    {"csng", false, "n", 1, false, csng},    {"csrlin", false, "", 0, false, csrlin},
+    {"fix", false, "n", 1, false, fix},      {"hex$", true, "n", 1, false, hex},
+    {"inkey$", true, "", 0, false, inkey},   {"int", false, "n", 1, false, intOf},
+    {"lcase$", true, "s", 1, false, lcase},  {"left$", true, "sn", 2, false, left},
+    {"len", false, "s", 1, false, len},      {"ltrim$", true, "s", 1, false, ltrim},
+    {"mid$", true, "snn", 2, false, mid},    {"pos", false, "n", 1, false, pos},
+    {"right$", true, "sn", 2, false, right}, {"rtrim$", true, "s", 1, false, rtrim},
+    {"sgn", false, "n", 1, false, sgn},      {"space$", true, "n", 1, false, space},
+    {"spc", false, "n", 1, true, nullptr},   {"sqr", false, "n", 1, false, sqr},
+    {"str$", true, "n", 1, false, str},      {"string$", true, "n*", 2, false, string},
+    {"tab", false, "n", 1, true, nullptr},   {"ucase$", true, "s", 1, false, ucase},
     {"val", false, "s", 1, false, val},
 };
 

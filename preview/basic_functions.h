@@ -27,6 +27,7 @@ struct BasicFunction {
   std::size_t minArguments;
   // Only between the items of PRINT (TAB and SPC): they move the cursor, not make a value.
   bool printOnly;
+  // The value from the arguments evaluated; none for the ones only PRINT carries out.
   Value (*body)(FunctionContext& context, const std::vector<Value>& arguments);
 };
 

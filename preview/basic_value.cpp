@@ -86,7 +86,6 @@ Value Value::ofNumber(double number, NumberType type) {
     case NumberType::Single:
       if (std::fabs(number) > FLT_MAX) throw BasicFault("Overflow");
       number = static_cast<float>(number);
-      if (std::isinf(number)) throw BasicFault("Overflow");
       break;
     case NumberType::Double:
       if (std::isinf(number)) throw BasicFault("Overflow");

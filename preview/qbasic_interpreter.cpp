@@ -379,8 +379,7 @@ std::string QBasicInterpreter::readLine(std::string_view prompt) {
 }
 
 void QBasicInterpreter::doInput(const Statement& s) {
-  std::string prompt =
-      s.arguments[0].kind == Expr::Kind::Missing ? "" : s.arguments[0].constant.text;
+  std::string prompt = s.arguments[0].constant.text;  // empty when there is none
   if (s.questionMark) prompt += "? ";
   for (;;) {
     std::string line = readLine(prompt);
@@ -421,9 +420,7 @@ void QBasicInterpreter::doInput(const Statement& s) {
 }
 
 void QBasicInterpreter::doLineInput(const Statement& s) {
-  std::string prompt =
-      s.arguments[0].kind == Expr::Kind::Missing ? "" : s.arguments[0].constant.text;
-  std::string line = readLine(prompt);
+  std::string line = readLine(s.arguments[0].constant.text);  // empty when there is no prompt
   assign(s.variables[0], Value::ofString(line));
   if (!s.keepCursor) screen_.endLine();
 }
