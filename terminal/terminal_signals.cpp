@@ -196,6 +196,10 @@ void SignalWatch::stopProcess() {
   sigaddset(&tstp, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &tstp, &previousMask);
   raise(SIGTSTP);  // stops here until SIGCONT
+  // By now the handlers have noted the continue, and any resize while stopped; the caller
+  // draws everything anew at the size it finds then, so neither asks for more.
+  gResumed.store(0);
+  gResized.store(0);
   sigprocmask(SIG_SETMASK, &previousMask, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
 }

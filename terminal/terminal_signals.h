@@ -34,7 +34,8 @@ class SignalWatch {
   int wakeDescriptor() const;
   // Takes the signals noted so far and empties the wake pipe.
   PendingSignals take();
-  // Stops the process as an untouched SIGTSTP would, and returns once it is continued.
+  // Stops the process as an untouched SIGTSTP would, and returns once it is continued. The
+  // continue and any resize meanwhile are taken with it: the caller is to redraw it all.
   static void stopProcess();
 };
 

@@ -22,6 +22,14 @@ constexpr std::size_t kReadBytes = 256;
 // A terminal whose other end is gone ends the program as a hang-up signal would.
 [[noreturn]] void hungUp() { throw ProgramEnd{128 + SIGHUP}; }
 
+// The terminal's size, when it tells one.
+std::optional<winsize> windowSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+    return std::nullopt;
+  return size;
+}
+
 }  // namespace
 
 TtyTerminal::TtyTerminal() {
@@ -32,10 +40,9 @@ TtyTerminal::TtyTerminal() {
   TerminalCaps caps = terminalCapsOf(type);
   int rows = caps.lines;
   int columns = caps.columns;
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    rows = size.ws_row;
-    columns = size.ws_col;
+  if (std::optional<winsize> size = windowSize()) {
+    rows = size->ws_row;
+    columns = size->ws_col;
   }
   renderer_ = std::make_unique<ScreenRenderer>(std::move(caps), rows, columns);
   type_ = type;
@@ -96,13 +103,13 @@ void TtyTerminal::draw() {
 }
 
 void TtyTerminal::refit() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
-  if (size.ws_row == renderer_->rows() && size.ws_col == renderer_->columns()) {
-    // Resized and back before we looked: what it passed through is not known.
-    renderer_->forget();
-  } else {
-    renderer_->resize(size.ws_row, size.ws_col);
+  if (std::optional<winsize> size = windowSize()) {
+    if (size->ws_row == renderer_->rows() && size->ws_col == renderer_->columns()) {
+      // Resized and back before we looked: what it passed through is not known.
+      renderer_->forget();
+    } else {
+      renderer_->resize(size->ws_row, size->ws_col);
+    }
   }
   draw();
 }
@@ -115,10 +122,7 @@ void TtyTerminal::suspend() {
   tcgetattr(STDIN_FILENO, &savedModes_);
   enterRawModes();
   renderer_->forget();
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-    renderer_->resize(size.ws_row, size.ws_col);
-  draw();
+  refit();
 }
 
 void TtyTerminal::serveSignals() {
@@ -129,7 +133,6 @@ void TtyTerminal::serveSignals() {
   } else if (pending.resumed) {
     renderer_->forget();
     refit();
-    draw();
   } else if (pending.resized) {
     refit();
   }

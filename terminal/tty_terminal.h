@@ -53,7 +53,7 @@ class TtyTerminal : public Terminal {
   bool readInput(std::optional<Clock::time_point> until);
   void suspend();
   void enterRawModes();
-  // Takes the terminal's present size.
+  // Takes the terminal's present size, and draws.
   void refit();
   void draw();
   void send(const std::string& bytes);

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <functional>
+#include <string_view>
 
 #include "tests/e2e/quillmar_session.h"
 
@@ -11,6 +12,16 @@ namespace e2e {
 namespace {
 
 constexpr const char* kNotice = "needs a terminal of at least 80 x 25";
+// What clears the screen on xterm-256color, the sessions' terminal.
+constexpr std::string_view kClear = "\x1b[2J";
+
+std::size_t clearsIn(std::string_view output) {
+  std::size_t clears = 0;
+  for (std::size_t at = output.find(kClear); at != std::string_view::npos;
+       at = output.find(kClear, at + kClear.size()))
+    ++clears;
+  return clears;
+}
 
 bool menuWithAnswerShown(const VtermScreen& screen, const std::string& answer) {
   return rowPart(screen, 5, 5, 65) ==
@@ -92,6 +103,51 @@ TEST_P(Suspend, RestoresTheTerminalThenRedrawsOnContinue) {
   expectTerminalAsBefore(session);
   EXPECT_TRUE(session.screen().contains("4) Exit."));
 }
+
+struct ContinueCase {
+  const char* name;
+  int stopSignal;  // 0: Ctrl+Z typed
+  bool resizedMeanwhile;
+};
+
+class Continue : public ::testing::TestWithParam<ContinueCase> {};
+
+// However the program was stopped, and whatever the terminal did meanwhile, the continue
+// draws the whole screen once.
+TEST_P(Continue, DrawsTheScreenOnce) {
+  ScratchDir dir;
+  PtySession session(quillmarOptions(dir));
+  ASSERT_SHOWS(session, "WELCOME");
+  session.type("\r");
+  ASSERT_SHOWS(session, "4) Exit.");
+  session.type("4");
+  ASSERT_SHOWS(session, ">4");
+
+  if (GetParam().stopSignal == 0)
+    session.type("\x1a");
+  else
+    session.sendSignal(GetParam().stopSignal);
+  ASSERT_TRUE(session.waitForStop()) << session.screen().text();
+  ASSERT_TRUE(session.waitForQuiet(50ms));
+  if (GetParam().resizedMeanwhile) session.resize(30, 100);
+  const std::size_t stopped = session.output().size();
+
+  session.sendSignal(SIGCONT);
+  ASSERT_TRUE(session.waitUntil([&] { return menuWithAnswerShown(session.screen(), "4"); }))
+      << session.screen().text();
+  ASSERT_TRUE(session.waitForQuiet(200ms));
+  std::string_view redraw = std::string_view(session.output()).substr(stopped);
+  EXPECT_EQ(clearsIn(redraw), 1u) << redraw.size() << " bytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, Continue,
+                         ::testing::Values(ContinueCase{"CtrlZ", 0, false},
+                                           ContinueCase{"SIGTSTP", SIGTSTP, false},
+                                           ContinueCase{"SIGSTOP", SIGSTOP, false},
+                                           ContinueCase{"CtrlZResized", 0, true},
+                                           ContinueCase{"SIGTSTPResized", SIGTSTP, true},
+                                           ContinueCase{"SIGSTOPResized", SIGSTOP, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, Suspend,
