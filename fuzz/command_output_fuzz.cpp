@@ -48,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScreenBuffer screen;
   screen.moveCursor(1 + data[0] % ScreenBuffer::kRows, 1 + data[1] % ScreenBuffer::kColumns);
   std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
-  std::string sent;
-  console::VtermBridge bridge(screen, [&sent](std::string_view reply) { sent.append(reply); });
+  console::VtermBridge bridge(screen, [](std::string_view) {});  // the replies go nowhere
   std::size_t cut = bytes.size() / 2;
   bridge.write(bytes.substr(0, cut));
   checkModel(screen);
