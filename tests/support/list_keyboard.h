@@ -35,12 +35,10 @@ class ListKeyboard : public preview::Keyboard {
     return line;
   }
   void sleep(const console::ScreenBuffer&, double seconds) override { slept_ += seconds; }
-  void beep() override { ++beeps_; }
 
   const std::vector<console::ScreenBuffer>& reads() const { return reads_; }
   std::size_t keysLeft() const { return entries_.size(); }
   double slept() const { return slept_; }
-  int beeps() const { return beeps_; }
 
  private:
   std::string take(const console::ScreenBuffer& screen) {
@@ -53,7 +51,6 @@ class ListKeyboard : public preview::Keyboard {
   std::deque<std::string> entries_;
   std::vector<console::ScreenBuffer> reads_;
   double slept_ = 0;
-  int beeps_ = 0;
 };
 
 }  // namespace testing_support
