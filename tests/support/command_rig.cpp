@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "tests/support/builder_run.h"
+#include "tests/support/builder_script.h"
 
 namespace testing_support {
 
@@ -13,7 +14,7 @@ CommandRig::CommandRig(File file) {
 
 builder::Next CommandRig::run(builder::CommandHandler command,
                               const std::vector<std::string>& answers) {
-  for (const std::string& answer : answers) terminal.line(answer);
+  answer(terminal, answers);
   return command(context_);
 }
 
