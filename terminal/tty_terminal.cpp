@@ -93,13 +93,10 @@ void TtyTerminal::show(const ScreenBuffer& screen) {
 
 void TtyTerminal::draw() {
   if (!shown_) return;
-  if (fitsGrid(renderer_->rows(), renderer_->columns())) {
+  if (fitsGrid(renderer_->rows(), renderer_->columns()))
     send(renderer_->render(frameOfScreen(*shown_)));
-  } else {
-    // Whatever a resize left on a terminal this small, the notice covers it all.
-    renderer_->forget();
+  else
     send(renderer_->render(noticeFrame(renderer_->rows(), renderer_->columns())));
-  }
 }
 
 void TtyTerminal::refit() {
@@ -110,6 +107,8 @@ void TtyTerminal::refit() {
     } else {
       renderer_->resize(size->ws_row, size->ws_col);
     }
+    // Whatever a resize left on a terminal this small, the notice covers it all.
+    if (!fitsGrid(size->ws_row, size->ws_col)) renderer_->forget();
   }
   draw();
 }

@@ -37,6 +37,9 @@ TEST(Resize, SmallTerminalShowsTheNoticeUntilLargeEnough) {
   // The notice may reach the terminal in more than one read.
   ASSERT_SHOWS(session, "This one is 70 x 20.");
   EXPECT_FALSE(session.screen().contains("WELCOME"));
+  session.resize(22, 75);  // still too small: the notice tells the new size
+  ASSERT_SHOWS(session, "This one is 75 x 22.");
+  EXPECT_FALSE(session.screen().contains("70 x 20"));
   session.resize(25, 80);
   ASSERT_SHOWS(session, "WELCOME TO Quillmar BUILDER 3.0");
   ASSERT_TRUE(session.waitForQuiet(100ms));
@@ -55,7 +58,13 @@ TEST(Resize, StateIsKeptWhileTooSmall) {
   ASSERT_SHOWS(session, ">12");
   session.resize(24, 80);
   ASSERT_SHOWS(session, kNotice);
+  ASSERT_TRUE(session.waitForQuiet(100ms));
+  const std::size_t noticeEnd = session.output().size();
   session.type("3");  // typed while the notice shows
+  ASSERT_TRUE(session.waitUntil([&] { return session.unreadInput() == 0; }));
+  ASSERT_TRUE(session.waitForQuiet(100ms));
+  // The key changes the screen under the notice, not the notice: nothing to send.
+  EXPECT_EQ(session.output().substr(noticeEnd), "");
   session.resize(30, 100);
   ASSERT_TRUE(session.waitUntil([&] { return menuWithAnswerShown(session.screen(), "123"); }))
       << session.screen().text();
