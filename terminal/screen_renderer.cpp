@@ -66,11 +66,8 @@ void ScreenRenderer::clear(const Frame& frame, std::string& out) {
         fill = attr;
       }
   }
-  if (fill == kTerminalOwn) {
-    // Only a reset reaches the terminal's own colours.
-    pen_.reset();
-    penAttr_ = kUnknown;
-  }
+  // Nothing is known here, the pen included: setAttr starts from a reset, which is also what
+  // reaches the terminal's own colours.
   setAttr(fill, out);
   out += caps_.clearScreen;
   std::fill(cells_.begin(), cells_.end(), Shown{U' ', fill});
