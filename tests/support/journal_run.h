@@ -4,6 +4,7 @@
 
 #include "console/command_runner.h"
 #include "frontend/quillmar_app.h"
+#include "tests/support/quillmar_run.h"  // writeFile, readFile
 #include "tests/support/scripted_terminal.h"
 
 namespace testing_support {
@@ -22,10 +23,5 @@ struct ReplayOutcome {
 
 // quillmar --replay path, in-process in the current directory.
 ReplayOutcome replayJournal(const std::string& path);
-
-// The text written to a file, replacing what it held.
-void writeFile(const std::string& path, const std::string& text);
-// The bytes of a file, or "<missing>".
-std::string readFile(const std::string& path);
 
 }  // namespace testing_support

@@ -8,6 +8,11 @@
 
 namespace testing_support {
 
+// The text written to a file, replacing what it held.
+void writeFile(const std::string& path, const std::string& text);
+// The bytes of a file, or "<missing>".
+std::string readFile(const std::string& path);
+
 // A temporary directory that is the current directory while it lives.
 class TempDir {
  public:
