@@ -117,8 +117,10 @@ Outcome replayedRun(const std::string& journalPath, bool withRunner, std::string
       frontend::runQuillmarSession(terminal, file, withRunner ? &runner : nullptr, hooks);
   if (replay.misfit())
     problem = std::to_string(replay.misfit()->line) + ": " + replay.misfit()->message;
-  if (replay.leftOver() != nullptr)
-    problem = "records left from line " + std::to_string(replay.leftOver()->line);
+  if (replay.leftOver() != nullptr) {
+    if (!problem.empty()) problem += "; ";
+    problem += "records left from line " + std::to_string(replay.leftOver()->line);
+  }
   return {end.status, end.cause, terminal.shown(), filesIn(dir.path())};
 }
 
