@@ -19,7 +19,6 @@ void ScreenRenderer::forget() {
   std::fill(cells_.begin(), cells_.end(), Shown{});
   known_ = false;
   cursorRow_ = cursorColumn_ = 0;
-  pen_.reset();
   penAttr_ = kUnknown;
   cursorShown_.reset();
 }
@@ -42,12 +41,20 @@ void ScreenRenderer::resize(int rows, int columns) {
   }
 }
 
-void ScreenRenderer::setAttr(int attr, std::string& out) {
-  if (attr == penAttr_) return;
+Pen ScreenRenderer::penFor(int attr) const {
   Pen pen = attr == kTerminalOwn ? Pen{} : penOf(static_cast<std::uint8_t>(attr), caps_.colors);
   if (!hasColors()) pen.foreground = pen.background = -1;
-  out += penChange(caps_, ansi_, pen_, pen);
-  pen_ = pen;
+  return pen;
+}
+
+std::optional<Pen> ScreenRenderer::pen() const {
+  if (penAttr_ == kUnknown) return std::nullopt;
+  return penFor(penAttr_);
+}
+
+void ScreenRenderer::setAttr(int attr, std::string& out) {
+  if (attr == penAttr_) return;
+  out += penChange(caps_, ansi_, pen(), penFor(attr));
   penAttr_ = attr;
 }
 
@@ -189,7 +196,7 @@ std::string ScreenRenderer::render(const Frame& frame) {
 
 std::string ScreenRenderer::leave() {
   std::string out;
-  if (!pen_ || *pen_ != Pen{}) {
+  if (pen() != Pen{}) {  // not known, or not the terminal's own
     out += caps_.attributesOff;
     if (!ansi_ && hasColors()) out += caps_.originalColors;
   }

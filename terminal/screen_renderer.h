@@ -58,6 +58,10 @@ class ScreenRenderer {
     return shown.attr == cell.attr && shown.ch == cell.ch;
   }
   void clear(const Frame& frame, std::string& out);
+  // The pen that draws an attribute here: no colours on a terminal without them.
+  Pen penFor(int attr) const;
+  // The pen the terminal draws with now; none when not known.
+  std::optional<Pen> pen() const;
   void setAttr(int attr, std::string& out);
   void moveTo(int row, int column, const Frame& frame, std::string& out);
   // Draws columns first to last of a row, all holding one cell's character and attribute.
@@ -70,11 +74,10 @@ class ScreenRenderer {
   int rows_;
   int columns_;
   std::vector<Shown> cells_;
-  bool known_ = false;    // whether anything is: false until the first clear
-  int cursorRow_ = 0;     // 0: not known
-  int cursorColumn_ = 0;  // 0: not known
-  std::optional<Pen> pen_;
-  int penAttr_ = kUnknown;
+  bool known_ = false;      // whether anything is: false until the first clear
+  int cursorRow_ = 0;       // 0: not known
+  int cursorColumn_ = 0;    // 0: not known
+  int penAttr_ = kUnknown;  // the attribute the terminal draws in now
   std::optional<bool> cursorShown_;
 };
 
