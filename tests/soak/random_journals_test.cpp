@@ -1,7 +1,6 @@
 // Random sessions of the whole program, typed with the random-key run's planner: each one's
 // journal, replayed, writes the same files and ends on the same screen, whatever the keys
 // did (editing keys, refused answers, Ctrl+C, the error panel, several files).
-#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -89,8 +88,7 @@ Outcome typedRun(soak::KeyPlanner& planner, std::size_t keys, const std::string&
     pending.pop_front();
     ++typed;
   });
-  frontend::AnswerJournal journal(::open(journalPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
-                                  journalPath);
+  frontend::AnswerJournal journal = testing_support::newJournal(journalPath);
   soak::FakeCommandRunner runner;
   console::WaitHooks* hooks[] = {&journal, &start};
   frontend::RunEnd end =

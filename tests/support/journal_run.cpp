@@ -6,16 +6,19 @@
 #include <stdexcept>
 
 #include "console/output_file.h"
-#include "frontend/answer_journal.h"
 #include "frontend/replay_command.h"
 
 namespace testing_support {
 
+frontend::AnswerJournal newJournal(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot create " + path);
+  return frontend::AnswerJournal(fd, path);
+}
+
 frontend::RunEnd runJournaled(console::ScriptedTerminal& terminal, const std::string& journalPath,
                               console::CommandRunner* runner) {
-  int fd = ::open(journalPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) throw std::runtime_error("cannot create " + journalPath);
-  frontend::AnswerJournal journal(fd, journalPath);
+  frontend::AnswerJournal journal = newJournal(journalPath);
   console::OutputFile file;
   console::WaitHooks* hooks[] = {&journal};
   return frontend::runQuillmarSession(terminal, file, runner, hooks);
