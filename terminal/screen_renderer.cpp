@@ -196,10 +196,7 @@ std::string ScreenRenderer::render(const Frame& frame) {
 
 std::string ScreenRenderer::leave() {
   std::string out;
-  if (pen() != Pen{}) {  // not known, or not the terminal's own
-    out += caps_.attributesOff;
-    if (!ansi_ && hasColors()) out += caps_.originalColors;
-  }
+  if (pen() != Pen{}) out += ownAttributes();  // not known, or not the terminal's own
   if (cursorShown_ != true) out += caps_.cursorNormal;
   if (rows_ > ScreenBuffer::kRows)
     out += expandCapability(caps_.cursorAddress, ScreenBuffer::kRows, 0);
@@ -210,9 +207,13 @@ std::string ScreenRenderer::leave() {
 }
 
 std::string ScreenRenderer::resetBytes() const {
+  return ownAttributes() + caps_.cursorNormal + "\r\n";
+}
+
+std::string ScreenRenderer::ownAttributes() const {
   std::string out = caps_.attributesOff;
   if (!ansi_ && hasColors()) out += caps_.originalColors;
-  return out + caps_.cursorNormal + "\r\n";
+  return out;
 }
 
 }  // namespace console

@@ -63,6 +63,8 @@ class ScreenRenderer {
   // The pen the terminal draws with now; none when not known.
   std::optional<Pen> pen() const;
   void setAttr(int attr, std::string& out);
+  // The bytes that give the terminal its own attributes and colours back.
+  std::string ownAttributes() const;
   void moveTo(int row, int column, const Frame& frame, std::string& out);
   // Draws columns first to last of a row, all holding one cell's character and attribute.
   void drawRun(int row, int first, int last, const Frame& frame, std::string& out);
