@@ -2,17 +2,18 @@
 # Installs the Debian packages that building Quillmar needs, when any is missing, and those of
 # the flags given, in any number and order:
 #   --test   the tests (GoogleTest, the locale sources for a test under a German locale, and
-#            PC-BASIC, an emulator that checks the preview's interpreter)
+#            PC-BASIC, an emulator that checks the preview's interpreter) and ncurses, which
+#            the benchmarks configured with them build their yardstick on
 #   --clang  the other compiler the tests are built with
 #   --bench  the benchmarks' comparison program
 #   --fuzz   the fuzz targets' compiler and its runtime
 #   --deb    the tools that build and check the Debian package
 #   --format the formatter that CI checks the sources with
 set -euo pipefail
-packages=(cmake ninja-build pkg-config g++ libncurses-dev libtermkey-dev libunibilium-dev libvterm-dev)
+packages=(cmake ninja-build pkg-config g++ libtermkey-dev libunibilium-dev libvterm-dev)
 for flag in "$@"; do
   case "$flag" in
-    --test) packages+=(libgtest-dev locales python3-pcbasic) ;;
+    --test) packages+=(libgtest-dev locales python3-pcbasic libncurses-dev) ;;
     --clang) packages+=(clang) ;;
     --bench) packages+=(dialog whiptail) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
