@@ -81,15 +81,6 @@ std::optional<double> answerNumber(const std::string& text) {
 
 }  // namespace
 
-// Where a program was at an INKEY$ that found no key: if it comes round to the same read
-// with no variable changed and the screen as it was, it can only go on after a key.
-struct QBasicInterpreter::Idle {
-  std::size_t statement = 0;
-  std::uint64_t changes = 0;
-  std::uint64_t drawn = 0;
-  console::ScreenBuffer screen;
-};
-
 // In the order of StatementKind.
 const QBasicInterpreter::Handler QBasicInterpreter::kHandlers[] = {
     &QBasicInterpreter::doNothing, &QBasicInterpreter::doCls,     &QBasicInterpreter::doColor,
@@ -104,8 +95,6 @@ QBasicInterpreter::QBasicInterpreter(Keyboard& keyboard) : QBasicInterpreter(key
 
 QBasicInterpreter::QBasicInterpreter(Keyboard& keyboard, Limits limits)
     : keyboard_(keyboard), limits_(limits) {}
-
-QBasicInterpreter::~QBasicInterpreter() = default;
 
 QBasicInterpreter::Outcome QBasicInterpreter::run(std::string_view program) {
   Program parsed = parseProgram(program);
@@ -179,7 +168,7 @@ std::string QBasicInterpreter::inkey() {
     return keyboard_.inkey(screen_);
   }
   if (!idle_) {
-    idle_ = std::make_unique<Idle>();
+    idle_.emplace();
     idle_->screen = screen_;
   } else if (idle_->drawn != drawn_) {
     idle_->screen = screen_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +44,6 @@ class QBasicInterpreter : private FunctionContext {
 
   explicit QBasicInterpreter(Keyboard& keyboard);
   QBasicInterpreter(Keyboard& keyboard, Limits limits);
-  ~QBasicInterpreter() override;
 
   // Reads, checks and runs a program text of CR LF (or LF) ended lines.
   Outcome run(std::string_view program);
@@ -62,7 +61,14 @@ class QBasicInterpreter : private FunctionContext {
     double limit = 0;
     double step = 1;
   };
-  struct Idle;
+  // Where a program was at an INKEY$ that found no key: if it comes round to the same read
+  // with no variable changed and the screen as it was, it can only go on after a key.
+  struct Idle {
+    std::size_t statement = 0;
+    std::uint64_t changes = 0;
+    std::uint64_t drawn = 0;
+    console::ScreenBuffer screen;
+  };
 
   std::string inkey() override;
 
@@ -108,7 +114,7 @@ class QBasicInterpreter : private FunctionContext {
   std::uint64_t steps_ = 0;
   std::uint64_t drawn_ = 0;    // counts the statements that drew
   std::uint64_t changes_ = 0;  // counts the changes of variables and loops
-  std::unique_ptr<Idle> idle_;
+  std::optional<Idle> idle_;
   std::vector<Variable> names_;  // the last program's, for variable()
 };
 
