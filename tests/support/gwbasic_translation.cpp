@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "tests/support/builder_script.h"
+
 namespace testing_support {
 namespace {
 
@@ -45,18 +47,6 @@ bool containsOutsideStrings(const std::string& line, std::string_view word) {
   return renamed(line, word, "\x01").find('\x01') != std::string::npos;
 }
 
-std::vector<std::string> splitLines(std::string_view program) {
-  std::vector<std::string> lines;
-  while (!program.empty()) {
-    std::size_t end = program.find('\n');
-    std::string_view line = program.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    program = end == std::string_view::npos ? std::string_view{} : program.substr(end + 1);
-  }
-  return lines;
-}
-
 // The prompt an INPUT shows, as a PRINT that leaves the cursor behind it.
 std::string inputPrompt(const std::string& statement) {
   std::size_t open = statement.find('"');
@@ -69,7 +59,7 @@ std::string inputPrompt(const std::string& statement) {
 
 // One program as numbered lines from `first` on; its dump routine follows its last line.
 std::vector<std::string> section(const std::string& program, int number, int first, bool last) {
-  std::vector<std::string> source = splitLines(program);
+  std::vector<std::string> source = fileLines(program);
   const int dumpLine = first + kStep * (static_cast<int>(source.size()) + 1);
   std::vector<std::string> out;
   std::vector<int> doLines;
