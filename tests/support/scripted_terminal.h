@@ -37,12 +37,12 @@ class ScriptedTerminal : public Terminal {
 
   void setHasColors(bool hasColors) { hasColors_ = hasColors; }
   void setRecordWaits(bool record) { recordWaits_ = record; }
-  // Called at every wait with the screen as shown and the number of the wait, from 0.
   // Called with the screen each time it is shown, a command's output too: a test can let a
   // command that it holds up end once the screen shows what it waits for.
   void setOnShown(std::function<void(const ScreenBuffer&)> onShown) {
     onShown_ = std::move(onShown);
   }
+  // Called at every wait with the screen as shown and the number of the wait, from 0.
   void setOnWait(std::function<void(const ScreenBuffer&, std::size_t)> onWait) {
     onWait_ = std::move(onWait);
   }
