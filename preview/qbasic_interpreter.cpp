@@ -168,11 +168,10 @@ std::string QBasicInterpreter::inkey() {
     return keyboard_.inkey(screen_);
   }
   if (!idle_) {
-    idle_.emplace();
-    idle_->screen = screen_;
-  } else if (idle_->drawn != drawn_) {
-    idle_->screen = screen_;
+    idle_.emplace(Idle{current_, changes_, drawn_, screen_});
+    return "";
   }
+  if (idle_->drawn != drawn_) idle_->screen = screen_;
   idle_->statement = current_;
   idle_->changes = changes_;
   idle_->drawn = drawn_;
