@@ -35,13 +35,6 @@ Replayed replayWithoutTerminal(const ScratchDir& dir, const std::string& journal
   return replayed;
 }
 
-std::size_t countOf(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++count;
-  return count;
-}
-
 struct Ending {
   const char* name;
   int signo;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/e2e/pty_session.h"
@@ -117,6 +118,14 @@ inline void reachMenu(PtySession& session) {
   ASSERT_SHOWS(session, "WELCOME TO Quillmar BUILDER 3.0");
   session.type("\r");
   ASSERT_SHOWS(session, "4) Exit.");
+}
+
+// How often part stands in text, overlaps counted.
+inline std::size_t countOf(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
 }
 
 // The menu's choice, its OK button and the key after it.

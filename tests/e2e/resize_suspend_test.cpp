@@ -15,12 +15,11 @@ constexpr const char* kNotice = "needs a terminal of at least 80 x 25";
 // What clears the screen on xterm-256color, the sessions' terminal.
 constexpr std::string_view kClear = "\x1b[2J";
 
-std::size_t clearsIn(std::string_view output) {
-  std::size_t clears = 0;
-  for (std::size_t at = output.find(kClear); at != std::string_view::npos;
-       at = output.find(kClear, at + kClear.size()))
-    ++clears;
-  return clears;
+// From start-up to the main menu, with an answer typed at it.
+void typeAtTheMenu(PtySession& session, const std::string& answer) {
+  ASSERT_NO_FATAL_FAILURE(reachMenu(session));
+  session.type(answer);
+  ASSERT_SHOWS(session, ">" + answer);
 }
 
 bool menuWithAnswerShown(const VtermScreen& screen, const std::string& answer) {
@@ -51,11 +50,7 @@ TEST(Resize, SmallTerminalShowsTheNoticeUntilLargeEnough) {
 TEST(Resize, StateIsKeptWhileTooSmall) {
   ScratchDir dir;
   PtySession session(quillmarOptions(dir));
-  ASSERT_SHOWS(session, "WELCOME");
-  session.type("\r");
-  ASSERT_SHOWS(session, "4) Exit.");
-  session.type("12");
-  ASSERT_SHOWS(session, ">12");
+  ASSERT_NO_FATAL_FAILURE(typeAtTheMenu(session, "12"));
   session.resize(24, 80);
   ASSERT_SHOWS(session, kNotice);
   ASSERT_TRUE(session.waitForQuiet(100ms));
@@ -85,11 +80,7 @@ class Suspend : public ::testing::TestWithParam<StopCase> {};
 TEST_P(Suspend, RestoresTheTerminalThenRedrawsOnContinue) {
   ScratchDir dir;
   PtySession session(quillmarOptions(dir));
-  ASSERT_SHOWS(session, "WELCOME");
-  session.type("\r");
-  ASSERT_SHOWS(session, "4) Exit.");
-  session.type("4");
-  ASSERT_SHOWS(session, ">4");
+  ASSERT_NO_FATAL_FAILURE(typeAtTheMenu(session, "4"));
 
   GetParam().stop(session);
   ASSERT_TRUE(session.waitForStop()) << session.screen().text();
@@ -126,11 +117,7 @@ class Continue : public ::testing::TestWithParam<ContinueCase> {};
 TEST_P(Continue, DrawsTheScreenOnce) {
   ScratchDir dir;
   PtySession session(quillmarOptions(dir));
-  ASSERT_SHOWS(session, "WELCOME");
-  session.type("\r");
-  ASSERT_SHOWS(session, "4) Exit.");
-  session.type("4");
-  ASSERT_SHOWS(session, ">4");
+  ASSERT_NO_FATAL_FAILURE(typeAtTheMenu(session, "4"));
 
   if (GetParam().stopSignal == 0)
     session.type("\x1a");
@@ -146,7 +133,7 @@ TEST_P(Continue, DrawsTheScreenOnce) {
       << session.screen().text();
   ASSERT_TRUE(session.waitForQuiet(200ms));
   std::string_view redraw = std::string_view(session.output()).substr(stopped);
-  EXPECT_EQ(clearsIn(redraw), 1u) << redraw.size() << " bytes";
+  EXPECT_EQ(countOf(redraw, kClear), 1u) << redraw.size() << " bytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, Continue,
