@@ -31,8 +31,13 @@ void fail(const char* what, const ScreenBuffer& screen, std::size_t wait) {
   std::abort();
 }
 
-std::string bytesOf(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
+// The last two bytes of a file, or fewer when it is shorter: a wizard may write megabytes, and
+// the check at every wait needs only its end.
+std::string endOf(const std::string& name) {
+  std::ifstream in(name, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  in.seekg(size >= 2 ? size - 2 : 0);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -58,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   terminal.setOnWait([&](const ScreenBuffer& screen, std::size_t wait) {
     if (!testing_support::cursorOnScreen(screen)) fail("cursor off the screen", screen, wait);
     if (file.name().empty()) return;
-    std::string bytes = bytesOf(file.name());
-    if (!bytes.empty() && !bytes.ends_with("\r\n"))
+    std::string end = endOf(file.name());
+    if (!end.empty() && end != "\r\n")
       fail("output file ends in the middle of a line", screen, wait);
   });
 
