@@ -7,6 +7,7 @@ set(QUILLMAR_QBASIC_SOURCES
     ${QUILLMAR_ROOT}/qbasic/code_page_437.cpp
     ${QUILLMAR_ROOT}/qbasic/number_text.cpp
     ${QUILLMAR_ROOT}/qbasic/pc_colors.cpp
+    ${QUILLMAR_ROOT}/qbasic/pc_palette.cpp
     ${QUILLMAR_ROOT}/qbasic/typed_number.cpp
 )
 
@@ -82,6 +83,7 @@ set(QUILLMAR_PREVIEW_SOURCES
     ${QUILLMAR_ROOT}/preview/qbasic_words.cpp
     ${QUILLMAR_ROOT}/preview/run_files.cpp
     ${QUILLMAR_ROOT}/preview/run_pages.cpp
+    ${QUILLMAR_ROOT}/preview/run_palette.cpp
     ${QUILLMAR_ROOT}/preview/run_procedures.cpp
     ${QUILLMAR_ROOT}/preview/run_storage.cpp
     ${QUILLMAR_ROOT}/preview/screen_html.cpp

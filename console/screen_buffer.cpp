@@ -63,6 +63,7 @@ void ScreenBuffer::setColumns(int columns) {
   columns_ = columns == 40 ? 40 : kColumns;
   for (int row = 1; row <= kRows; ++row) blankRow(row);
   resetTextWindow();
+  resetPalette();
 }
 
 void ScreenBuffer::switchMode(int mode, int text, int background) {
@@ -70,6 +71,7 @@ void ScreenBuffer::switchMode(int mode, int text, int background) {
   setColors(text, background);
   for (int row = 1; row <= kRows; ++row) blankRow(row);
   resetTextWindow();
+  resetPalette();
 }
 
 std::string ScreenBuffer::rowText(int row) const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "qbasic/pc_palette.h"
+
 namespace console {
 
 // One character cell of the 80 x 25 text screen: a character and a PC attribute byte.
@@ -21,7 +23,7 @@ constexpr std::uint8_t pcAttribute(int text, int background) {
 }
 
 // The screen model: 25 rows of 80 cells (or of 40, after WIDTH 40), the cursor, the current
-// colours and the display mode. It holds every rule of printing: text wraps before the
+// colours, the palette and the display mode. It holds every rule of printing: text wraps before the
 // character that would stand past the last column, ending a line on the last row of the text
 // window (rows 1 to 24 unless a program set another) or below it scrolls the window, and the
 // rows outside the window never scroll. It does no I/O; a terminal copies it out.
@@ -54,6 +56,14 @@ class ScreenBuffer {
   std::uint8_t attribute() const { return pcAttribute(textColor_, backColor_); }
   int displayMode() const { return displayMode_; }
 
+  // What each colour number 0 to 15 shows. A change shows at once on every cell of that
+  // number.
+  const qbasic::Palette& palette() const { return palette_; }
+  void setPaletteColor(int color, std::uint32_t rgb) {
+    palette_[static_cast<std::size_t>(color & 15)] = rgb & 0xFFFFFF;
+  }
+  void resetPalette() { palette_ = qbasic::kDefaultPalette; }
+
   // Counts the scrolls of the text area, so that an editor can follow text that moved up.
   std::uint64_t scrollCount() const { return scrollCount_; }
 
@@ -71,9 +81,9 @@ class ScreenBuffer {
   void setTextWindow(int top, int bottom);
   void resetTextWindow() { setTextWindow(1, kTextRows); }
   // A new width of 40 or 80 columns: all 25 rows blanked, the cursor home, the text window
-  // reset.
+  // and the palette reset.
   void setColumns(int columns);
-  // Blanks all 25 rows, homes the cursor and records the mode.
+  // Blanks all 25 rows, homes the cursor, resets the palette and records the mode.
   void switchMode(int mode, int text, int background);
 
   // The characters of one row as UTF-8, all of its width.
@@ -97,6 +107,7 @@ class ScreenBuffer {
   int textColor_ = 7;
   int backColor_ = 0;
   int displayMode_ = 0;
+  qbasic::Palette palette_ = qbasic::kDefaultPalette;
   std::uint64_t scrollCount_ = 0;
 };
 

@@ -54,7 +54,7 @@ const Parser::StatementWord Parser::kStatements[] = {
     {"on", &Parser::parseOn},
     {"open", &Parser::parseOpen},
     {"option", &Parser::parseOption},
-    {"palette", &Parser::parseSkipArguments},
+    {"palette", &Parser::parsePalette},
     {"pcopy", &Parser::parsePcopy},
     {"play", &Parser::parsePlay},
     {"print", &Parser::parsePrint},
@@ -229,8 +229,8 @@ void Parser::statement() {
 
 void Parser::parseNothing() { expectEnd(); }
 
-// A statement of sound or of the palette, which the preview carries out silently and without
-// colours of its own: its arguments are read and checked, and nothing is done.
+// A statement that changes nothing the preview shows (the soft keys' definitions): its
+// arguments are read and checked, and nothing is done.
 void Parser::parseSkipArguments() {
   std::vector<Expr> arguments;
   while (!atStatementEnd()) {
@@ -417,6 +417,31 @@ void Parser::parseSound() {
 // PCOPY source, destination: a text page copied onto another.
 void Parser::parsePcopy() {
   std::size_t index = emit(StatementKind::Pcopy);
+  at(index).arguments.push_back(numberExpression());
+  expectSymbol(",");
+  at(index).arguments.push_back(numberExpression());
+  expectEnd();
+}
+
+// PALETTE number, colour; PALETTE USING array(first): the colours of all 16 numbers, from
+// the array; PALETTE alone: the colours the mode starts with.
+void Parser::parsePalette() {
+  if (takeName("using")) {
+    const Token name = token();
+    Expr first;
+    if (name.kind == Token::Kind::Name && !peek().isSymbol("(")) {
+      advance();
+      first = array(name.text, false);  // the array from its first element
+    } else {
+      first = target();
+    }
+    if (first.kind != Expr::Kind::Element || first.isString) failAt(name, "Type mismatch");
+    expectEnd();
+    at(emit(StatementKind::PaletteUsing)).targets.push_back(std::move(first));
+    return;
+  }
+  std::size_t index = emit(StatementKind::Palette);
+  if (atStatementEnd()) return;
   at(index).arguments.push_back(numberExpression());
   expectSymbol(",");
   at(index).arguments.push_back(numberExpression());

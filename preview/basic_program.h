@@ -110,16 +110,18 @@ enum class StatementKind : std::uint8_t {
   ViewPrint,       // arguments: the top and bottom rows, or none
   ErrorStatement,  // ERROR n
   Clear,
-  Write,       // arguments: the values
-  PrintUsing,  // arguments: the format, then the values; keepCursor: ends in ";" or ","
-  Sound,       // arguments: the frequency and the length in clock ticks
-  Play,        // arguments: the music
-  Pcopy,       // arguments: the source page and the destination page
-  Open,        // arguments: the name and the number; slot: 0 INPUT, 1 OUTPUT, 2 APPEND
-  Close,       // arguments: the numbers, none for all
-  PrintFile,   // arguments: the number; items
-  WriteFile,   // arguments: the number, then the values
-  InputFile,   // arguments: the number; targets
+  Write,         // arguments: the values
+  PrintUsing,    // arguments: the format, then the values; keepCursor: ends in ";" or ","
+  Sound,         // arguments: the frequency and the length in clock ticks
+  Play,          // arguments: the music
+  Pcopy,         // arguments: the source page and the destination page
+  Palette,       // arguments: the colour number and its colour, or none to restore all
+  PaletteUsing,  // targets: the array element the 16 colours start at
+  Open,          // arguments: the name and the number; slot: 0 INPUT, 1 OUTPUT, 2 APPEND
+  Close,         // arguments: the numbers, none for all
+  PrintFile,     // arguments: the number; items
+  WriteFile,     // arguments: the number, then the values
+  InputFile,     // arguments: the number; targets
   LineInputFile,
   Kill,  // arguments: the name
 };

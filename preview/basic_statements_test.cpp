@@ -42,7 +42,7 @@ TEST(BasicStatements, DeclarationsAsQuickBasicHasThem) {
       {"PRINT USING with numbers and strings, ending in ; or not",
        {"PRINT USING \"##.##\"; 3.14159", "PRINT USING \"!-&\"; \"xyz\"; \"end\";", "PRINT \"|\""},
        " 3.14\nx-end|\n"},
-      {"KEY OFF, WIDTH 80, CLS 2, SOUND, PLAY, PALETTE and PCOPY of one page change nothing drawn",
+      {"KEY OFF, WIDTH 80, CLS 2, SOUND, PLAY, PALETTE and PCOPY of one page change no text",
        {"PRINT \"a\"", "KEY OFF: KEY ON: WIDTH 80, 25", "SOUND 440, 1: PLAY \"CDE\"",
         "PALETTE: PCOPY 0, 0: BEEP", "PRINT \"b\""},
        "a\nb\n"},

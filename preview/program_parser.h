@@ -159,6 +159,7 @@ class Parser {
   void parseSound();
   void parsePlay();
   void parsePcopy();
+  void parsePalette();
   std::vector<Expr> numberArguments(std::size_t most);
   void printItems(std::vector<PrintItem>& items);
 

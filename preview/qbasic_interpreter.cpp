@@ -219,6 +219,10 @@ void QBasicInterpreter::dispatch(const Statement& s) {
       return doPlay(s);
     case StatementKind::Pcopy:
       return doPcopy(s);
+    case StatementKind::Palette:
+      return doPalette(s);
+    case StatementKind::PaletteUsing:
+      return doPaletteUsing(s);
     case StatementKind::Open:
       return doOpen(s);
     case StatementKind::Close:

@@ -134,6 +134,10 @@ class QBasicInterpreter : private FunctionContext {
   void setPages(int active, int visual);
   const console::ScreenBuffer& visible() const;
   void doPcopy(const Statement& s);
+  // run_palette.cpp: PALETTE.
+  void doPalette(const Statement& s);
+  void doPaletteUsing(const Statement& s);
+  std::uint32_t paletteRgb(int number, std::int64_t color) const;
   void doDo(const Statement& s);
   void doLoop(const Statement& s);
   void doFor(const Statement& s);

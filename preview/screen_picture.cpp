@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "qbasic/pc_rgb.h"
-
 namespace preview::picture {
 namespace {
 
@@ -100,10 +98,10 @@ std::string armShape(int arm, int kind, int x, int y, const std::string& color) 
 
 }  // namespace
 
-std::string cssColor(int pc) {
+std::string cssColor(const qbasic::Palette& palette, int color) {
   char text[8];
   std::snprintf(text, sizeof text, "#%06X",
-                static_cast<unsigned>(qbasic::kPcRgb[static_cast<std::size_t>(pc & 15)]));
+                static_cast<unsigned>(palette[static_cast<std::size_t>(color & 15)]));
   return text;
 }
 

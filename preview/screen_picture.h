@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/screen_buffer.h"
+#include "qbasic/pc_palette.h"
 
 // What the pictures of a screen share: the cell's size, the font, the colours of an
 // attribute and the text of a character, escaped for XML and HTML alike.
@@ -24,8 +25,8 @@ inline constexpr std::string_view kFontStack =
 // colour, on one of the eight backgrounds.
 inline int textColorOf(std::uint8_t attr) { return attr & 15; }
 inline int backColorOf(std::uint8_t attr) { return (attr >> 4) & 7; }
-// "#RRGGBB" of the PC colour 0 to 15.
-std::string cssColor(int pc);
+// "#RRGGBB" of what a colour number 0 to 15 shows under the palette.
+std::string cssColor(const qbasic::Palette& palette, int color);
 
 // The character a cell shows, as the text dump shows it: a control character as a blank,
 // and so is one that XML and HTML cannot hold as text.

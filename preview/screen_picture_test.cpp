@@ -176,5 +176,24 @@ TEST(ScreenPictures, AFortyColumnScreenIsFortyCellsWide) {
   EXPECT_EQ(textOf(rows[0]), "forty" + std::string(35, ' '));
 }
 
+// Under a palette that shows blue as bright white and yellow as red, every picture draws the
+// cells of those numbers so; the ANSI dump with the nearest of the 16 colours, a bright
+// background included.
+TEST(ScreenPictures, APaletteChangesTheColoursOfTheCellsOfItsNumbers) {
+  ScreenBuffer screen = sampleScreen();  // row 1: yellow on blue
+  screen.setPaletteColor(1, 0xFFFFFF);
+  screen.setPaletteColor(14, 0xAA0000);
+  const std::string svg = screenSvg(screen);
+  EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"100\" height=\"20\" fill=\"#FFFFFF\"/>"),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<tspan fill=\"#AA0000\"><tspan x=\"5\">a</tspan>"), std::string::npos);
+  const std::string html = screenHtml(screen, "x");
+  EXPECT_NE(html.find(".f14{color:#AA0000}"), std::string::npos);
+  EXPECT_NE(html.find(".b1{background:#FFFFFF}"), std::string::npos);
+  const std::string ansi = screenText(screen, DumpFormat::Ansi);
+  EXPECT_EQ(ansi.substr(0, ansi.find('a')), "\x1b[0;31;107m");
+}
+
 }  // namespace
 }  // namespace preview

@@ -22,7 +22,7 @@ std::string backgrounds(const ScreenBuffer& screen, int row) {
     while (end <= screen.columns() && pic::backColorOf(screen.cell(row, end).attr) == color) ++end;
     text += "<rect x=\"" + number(cellX(column)) + "\" y=\"" + number(cellY(row)) + "\" width=\"" +
             number((end - column) * pic::kCellWidth) + "\" height=\"" + number(pic::kCellHeight) +
-            "\" fill=\"" + pic::cssColor(color) + "\"/>";
+            "\" fill=\"" + pic::cssColor(screen.palette(), color) + "\"/>";
     column = end;
   }
   return text + "\n";
@@ -39,8 +39,8 @@ std::string rowText(const ScreenBuffer& screen, int row) {
     const console::Cell& first = screen.cell(row, column);
     const int color = pic::textColorOf(first.attr);
     const bool shape = pic::drawnAsShape(first.ch);
-    text +=
-        "<tspan fill=\"" + pic::cssColor(color) + "\"" + (shape ? " fill-opacity=\"0\"" : "") + ">";
+    text += "<tspan fill=\"" + pic::cssColor(screen.palette(), color) + "\"" +
+            (shape ? " fill-opacity=\"0\"" : "") + ">";
     for (; column <= screen.columns(); ++column) {
       const console::Cell& cell = screen.cell(row, column);
       if (pic::textColorOf(cell.attr) != color || pic::drawnAsShape(cell.ch) != shape) break;
@@ -57,7 +57,7 @@ std::string shapes(const ScreenBuffer& screen, int row) {
   for (int column = 1; column <= screen.columns(); ++column) {
     const console::Cell& cell = screen.cell(row, column);
     text += pic::shapeOf(cell.ch, cellX(column), cellY(row),
-                         pic::cssColor(pic::textColorOf(cell.attr)));
+                         pic::cssColor(screen.palette(), pic::textColorOf(cell.attr)));
   }
   return text.empty() ? text : text + "\n";
 }

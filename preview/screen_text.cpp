@@ -21,7 +21,7 @@ std::string screenText(const console::ScreenBuffer& screen, DumpFormat format) {
       int attr = -1;
       for (int column = 1; column <= screen.columns(); ++column) {
         const console::Cell& cell = screen.cell(row, column);
-        if (cell.attr != attr) line += qbasic::attributeSgr(cell.attr);
+        if (cell.attr != attr) line += qbasic::attributeSgr(cell.attr, screen.palette());
         attr = cell.attr;
         line += console::encodeUtf8(shown(cell.ch));
       }

@@ -14,8 +14,10 @@
 
 namespace preview_host {
 
-// The keyboard of a --dump run: the keys given, in order, to INKEY$ and INPUT; no clock (SLEEP
-// returns at once). When they are used up, the first wait for a key ends the run. With
+// The keyboard of a --dump run: the keys given, in order, to INKEY$ and INPUT, and the clock
+// of a run with no terminal, the same in every run (SLEEP, SOUND and PLAY return at once, and
+// TIMER, DATE$ and TIME$ move with the program's steps alone). When the keys are used up,
+// the first wait for a key ends the run. With
 // `everyWait`, the screen is printed at each wait, each under a line that names the wait:
 // before INKEY$ takes a key, before INPUT reads a line, and where the run ends.
 class ScriptedKeyboard : public preview::Keyboard {
@@ -33,6 +35,7 @@ class ScriptedKeyboard : public preview::Keyboard {
   bool waitForKey(const console::ScreenBuffer& screen) override;
   std::optional<std::string> readLine(console::ScreenBuffer& screen) override;
   void sleep(const console::ScreenBuffer&, double) override {}
+  double clock(std::uint64_t steps) override { return preview::stepClockSeconds(steps); }
 
   // The screens printed at the waits so far, and the last one, under its heading.
   std::string dump(const console::ScreenBuffer& screen, std::string_view end);

@@ -67,6 +67,21 @@ TEST(PreviewKeys, DumpAllShowsEveryWaitUnderItsName) {
   EXPECT_EQ(shown(output.out), "--- wait 1: the program ends ---| 1|");
 }
 
+// A dump is the same in every run, with keys or without: its clock starts at midnight of
+// 2000-01-01 and moves with the program's steps, and waiting takes no time.
+TEST(PreviewKeys, TheClockOfADumpIsTheSameInEveryRun) {
+  const std::string kClock =
+      "t = TIMER: SLEEP 5: SOUND 440, 90: PLAY \"L1 C\"\r\n"
+      "PRINT DATE$; \" \"; TIME$; TIMER - t < 1\r\n"
+      "k$ = INKEY$: PRINT k$\r\n";
+  std::string error;
+  for (const char* keys : {"", "x"}) {
+    preview_host::PreviewOutput output = preview_host::dumpPreview(
+        "c.bas", kClock, preview::DumpFormat::Plain, *options::parseKeys(keys, error));
+    EXPECT_EQ(shown(output.out), "01-01-2000 00:00:00-1|" + std::string(*keys ? "x|" : "")) << keys;
+  }
+}
+
 // A typed character reaches the program as its byte of code page 437, as on a PC, so that
 // printing it shows it again.
 TEST(PreviewKeys, TypedCharactersAreCodePageBytes) {

@@ -2,9 +2,9 @@
 
 namespace terminal {
 
-// The PC colour (0 to 15) nearest to a terminal colour: ANSI indexes 0 to 15 swap their red
-// and blue bits, the 256-colour cube, the greys and RGB go to the closest PC colour.
+// The PC colour (0 to 15) nearest to a terminal colour of 256: ANSI indexes 0 to 15 swap
+// their red and blue bits, the colour cube and the greys go to the closest PC colour. For
+// RGB colours, qbasic::pcColorOfRgb.
 int pcColorOfIndex(int index);
-int pcColorOfRgb(int red, int green, int blue);
 
 }  // namespace terminal

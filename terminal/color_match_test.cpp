@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qbasic/pc_palette.h"
+
 namespace terminal {
 namespace {
 
@@ -11,7 +13,7 @@ TEST(ColorMatch, IndexesSwapRedAndBlue) {
   for (int index = 0; index < 16; ++index) EXPECT_EQ(pcColorOfIndex(index), pcOfAnsi[index]);
   EXPECT_EQ(pcColorOfIndex(16), 0);
   EXPECT_EQ(pcColorOfIndex(231), 15);
-  EXPECT_EQ(pcColorOfRgb(250, 250, 80), 14);
+  EXPECT_EQ(qbasic::pcColorOfRgb(250, 250, 80), 14);
 }
 
 }  // namespace

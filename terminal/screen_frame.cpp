@@ -33,6 +33,7 @@ Frame frameOfScreen(const console::ScreenBuffer& screen) {
   frame.cursorColumn = std::min(screen.cursorColumn(), console::ScreenBuffer::kColumns);
   frame.cursorVisible = screen.cursorVisible();
   if (frame.cursorVisible) frame.nextAttr = screen.attribute();
+  frame.palette = screen.palette();
   return frame;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/screen_buffer.h"
+#include "qbasic/pc_palette.h"
 
 namespace terminal {
 
@@ -20,6 +21,8 @@ struct Frame {
   // The attribute that text typed at the cursor will have: left set at the end, a typed
   // character then costs its own bytes alone.
   std::optional<std::uint8_t> nextAttr;
+  // What the colour numbers of the attributes show.
+  qbasic::Palette palette = qbasic::kDefaultPalette;
 
   const console::Cell& at(int row, int column) const {
     return cells[static_cast<std::size_t>((row - 1) * columns + (column - 1))];

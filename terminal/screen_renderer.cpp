@@ -42,7 +42,8 @@ void ScreenRenderer::resize(int rows, int columns) {
 }
 
 Pen ScreenRenderer::penFor(int attr) const {
-  Pen pen = attr == kTerminalOwn ? Pen{} : penOf(static_cast<std::uint8_t>(attr), caps_.colors);
+  Pen pen =
+      attr == kTerminalOwn ? Pen{} : penOf(static_cast<std::uint8_t>(attr), palette_, caps_.colors);
   if (!hasColors()) pen.foreground = pen.background = -1;
   return pen;
 }
@@ -157,6 +158,13 @@ std::string ScreenRenderer::render(const Frame& frame) {
   if (cursorShown_ != false && !frame.cursorVisible && !caps_.cursorHidden.empty()) {
     out += caps_.cursorHidden;
     cursorShown_ = false;
+  }
+  if (frame.palette != palette_) {
+    // What the terminal shows was drawn in other colours: every cell is drawn again, and
+    // the pen is set anew from a reset.
+    palette_ = frame.palette;
+    for (Shown& cell : cells_) cell.attr = kUnknown;
+    penAttr_ = kUnknown;
   }
   if (!known_) clear(frame, out);
   int rows = std::min(frame.rows, rows_);

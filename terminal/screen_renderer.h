@@ -14,7 +14,8 @@ namespace terminal {
 // sent, cell by cell, and sends only what differs, in the fewest bytes the terminal's
 // capabilities allow: the one attribute change a run needs, erases and repeats for runs of
 // one character, the shortest cursor move. Cells it cannot know (at the start, after a stop,
-// newly visible after a resize) are drawn; a clear comes first when nothing is known.
+// newly visible after a resize) are drawn; a clear comes first when nothing is known. A
+// frame with another palette is drawn whole, since the same attributes look different.
 class ScreenRenderer {
  public:
   ScreenRenderer(TerminalCaps caps, int rows, int columns);
@@ -58,7 +59,8 @@ class ScreenRenderer {
     return shown.attr == cell.attr && shown.ch == cell.ch;
   }
   void clear(const Frame& frame, std::string& out);
-  // The pen that draws an attribute here: no colours on a terminal without them.
+  // The pen that draws an attribute here, under the palette of the last frame: no colours on
+  // a terminal without them.
   Pen penFor(int attr) const;
   // The pen the terminal draws with now; none when not known.
   std::optional<Pen> pen() const;
@@ -80,6 +82,7 @@ class ScreenRenderer {
   int cursorRow_ = 0;       // 0: not known
   int cursorColumn_ = 0;    // 0: not known
   int penAttr_ = kUnknown;  // the attribute the terminal draws in now
+  qbasic::Palette palette_ = qbasic::kDefaultPalette;
   std::optional<bool> cursorShown_;
 };
 

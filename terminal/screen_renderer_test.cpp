@@ -201,6 +201,27 @@ TEST(ScreenRenderer, ChangesOnAnEightColourTerminalWithoutRepOrErase) {
                 });
 }
 
+// A palette changes what cells already drawn look like: a frame under another palette is
+// drawn whole, each number in the PC colour nearest to what it shows, a bright background
+// too where the terminal has 16 colours.
+TEST(ScreenRenderer, APaletteChangeDrawsEveryCellInTheColoursNowShown) {
+  const std::pair<TerminalCaps, std::string> kTerminals[] = {
+      {xterm256(), "\b\x1b[0;37;107mx\x1b[40m\x1b[K\n\b\x1b[K\n\x1b[K"},
+      {screen8(), "\x1b[H\x1b[0;37;47mx\x1b[40m         \r\n          \r\n          "},
+  };
+  for (const auto& [caps, whole] : kTerminals) {
+    ScreenRenderer renderer(caps, kRows, kColumns);
+    Frame frame = blankFrame();
+    paint(frame, 1, 1, U"x", console::pcAttribute(7, 1));
+    renderer.render(frame);
+    frame.palette[1] = 0xFFFFFF;  // blue shows bright white
+    EXPECT_EQ(renderer.render(frame), whole);
+    EXPECT_EQ(renderer.render(frame), "");
+    frame.palette = qbasic::kDefaultPalette;
+    EXPECT_NE(renderer.render(frame).find("44mx"), std::string::npos);
+  }
+}
+
 TEST(ScreenRenderer, ResizeDrawsOnlyWhatItUncovered) {
   ScreenRenderer renderer(xterm256(), kRows, kColumns);
   Frame frame = blankFrame();

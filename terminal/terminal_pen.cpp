@@ -49,17 +49,19 @@ std::string ownChange(const TerminalCaps& caps, const Pen& from, const Pen& to, 
 
 }  // namespace
 
-Pen penOf(std::uint8_t attr, int colors) {
+Pen penOf(std::uint8_t attr, const qbasic::Palette& palette, int colors) {
   Pen pen;
   pen.blink = (attr & 128) != 0;
   if (colors < 8) return pen;
-  int text = attr & 15;
-  pen.background = qbasic::ansiOfPc((attr >> 4) & 7);
+  int text = qbasic::pcColorShown(palette, attr & 15);
+  int back = qbasic::pcColorShown(palette, (attr >> 4) & 7);
   if (colors >= 16) {
     pen.foreground = qbasic::ansiOfPc(text);
+    pen.background = qbasic::ansiOfPc(back);
   } else {
     pen.foreground = qbasic::ansiOfPc(text & 7);
     pen.bold = (text & 8) != 0;
+    pen.background = qbasic::ansiOfPc(back & 7);
   }
   return pen;
 }

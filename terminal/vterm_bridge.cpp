@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/system_failure.h"
+#include "qbasic/pc_palette.h"
 #include "terminal/color_match.h"
 #include "terminal/unread_keys.h"
 
@@ -20,7 +21,7 @@ std::optional<int> pcColorOf(const VTermColor& color, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&color) : VTERM_COLOR_IS_DEFAULT_BG(&color))
     return std::nullopt;
   if (VTERM_COLOR_IS_INDEXED(&color)) return pcColorOfIndex(color.indexed.idx);
-  return pcColorOfRgb(color.rgb.red, color.rgb.green, color.rgb.blue);
+  return qbasic::pcColorOfRgb(color.rgb.red, color.rgb.green, color.rgb.blue);
 }
 
 int clampRow(int row) { return std::clamp(row, 0, console::ScreenBuffer::kRows); }

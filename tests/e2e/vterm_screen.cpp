@@ -3,6 +3,7 @@
 #include <vterm.h>
 
 #include "console/screen_buffer.h"
+#include "qbasic/pc_palette.h"
 #include "terminal/color_match.h"
 
 namespace e2e {
@@ -111,7 +112,7 @@ TerminalCell VtermScreen::cell(int row, int column) const {
     if (VTERM_COLOR_IS_INDEXED(&color) && color.indexed.idx < 16)
       return terminal::pcColorOfIndex(color.indexed.idx);
     vterm_screen_convert_color_to_rgb(screen_, &color);
-    return terminal::pcColorOfRgb(color.rgb.red, color.rgb.green, color.rgb.blue);
+    return qbasic::pcColorOfRgb(color.rgb.red, color.rgb.green, color.rgb.blue);
   };
   cell.textColor = map(raw.fg, false);
   cell.background = map(raw.bg, true);
