@@ -67,12 +67,25 @@ TEST(BasicPrograms, EachDrawsWhatQuickBasicDraws) {
       {"file_report.bas", 7, "> Average: 71.25"},
       {"file_report.bas", 8, "> \"done\",4"},
       {"file_report.bas", 10, "The report is gone: 53"},
+      {"title_fade.bas", 10, "                                THE DARK TOWER"},
   };
   for (const Row& r : kRows) {
     preview_host::PreviewOutput output = preview_host::dumpPreview(
         basicProgramPath(r.program), basicProgramText(r.program), preview::DumpFormat::Plain);
     EXPECT_EQ(row(output.out, r.row), r.text) << r.program << " row " << r.row;
   }
+}
+
+// The title fades in by PALETTE: at the wait its blue shows bright blue, and its dark grey
+// the grey of number 7, in every cell of those numbers.
+TEST(BasicPrograms, TheTitleShowsInThePaletteItFadedTo) {
+  preview_host::PreviewOutput output =
+      preview_host::dumpPreview(basicProgramPath("title_fade.bas"),
+                                basicProgramText("title_fade.bas"), preview::DumpFormat::Ansi);
+  EXPECT_NE(row(output.out, 10).find("\x1b[0;94;40mTHE DARK TOWER"), std::string::npos)
+      << row(output.out, 10);
+  EXPECT_NE(row(output.out, 12).find("\x1b[0;37;40mPress any key"), std::string::npos)
+      << row(output.out, 12);
 }
 
 // The file utility reads the file beside it and writes a report, which it reads back and
