@@ -5,12 +5,16 @@
 // medians throughout.
 // quillmar_bench [commit [package-quillmar]]: what it measured, for the heading, and the
 // quillmar of the package's build (shared libraries), whose start-up is measured beside them.
+// With QUILLMAR_BENCH_ONLY=start-up in the environment, only the start-up of the programs,
+// in 41 rounds: for trying what makes the start faster.
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/figure_table.h"
@@ -25,6 +29,7 @@ namespace {
 using bench::ProgramRun;
 
 constexpr int kProgramRuns = 21;
+constexpr int kStartUpRuns = 41;
 constexpr int kLineWriterRuns = 5;
 // Each writes a gigabyte or more.
 constexpr int kLongWriteRuns = 3;
@@ -58,6 +63,28 @@ std::optional<double> ratio(std::optional<double> ours, std::optional<double> th
   return *ours / *theirs;
 }
 
+// The start-up of each, the package's build (what a Debian user runs) against its peers.
+void printStartUp(const char* packageBinary, const Runs& package, const Runs& quillmar,
+                  const Runs& demo, const Runs& dialog, const Runs& whiptail, const Runs& minimal) {
+  std::printf("\nstart-up to first complete frame, package build: %s\n",
+              packageBinary ? packageBinary : "not measured");
+  bench::FigureTable startUp("start-up, ms", {"median", "x whiptail", "x ncurses"});
+  auto started = [&](const char* name, const Runs& runs, const char* goal) {
+    std::optional<double> ms = runs.of(&ProgramRun::firstFrameMs);
+    startUp.row(name,
+                {ms, ratio(ms, whiptail.of(&ProgramRun::firstFrameMs)),
+                 ratio(ms, minimal.of(&ProgramRun::firstFrameMs))},
+                goal);
+  };
+  started("quillmar, package build", package, "<= 0.95 x whiptail, <= 1.2 x ncurses");
+  started("quillmar, this build", quillmar, "");
+  started("noframedemo, this build", demo, "");
+  started("dialog", dialog, "");
+  started("whiptail", whiptail, "");
+  started("ncurses (minimal, shared)", minimal, "");
+  startUp.print();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,16 +98,23 @@ int main(int argc, char** argv) {
   bool withWhiptail = bench::havePeer(bench::kWhiptailBinary);
 
   const char* packageBinary = argc > 2 ? argv[2] : nullptr;
+  const char* only = std::getenv("QUILLMAR_BENCH_ONLY");
+  const bool startUpOnly = only != nullptr && std::string_view(only) == "start-up";
 
   // In turn, so that whatever else the machine does falls on all of them alike.
   Runs quillmar, package, demo, dialog, whiptail, minimal;
-  for (int i = 0; i < kProgramRuns; ++i) {
+  for (int i = 0; i < (startUpOnly ? kStartUpRuns : kProgramRuns); ++i) {
     quillmar.add(bench::runQuillmar(place, QUILLMAR_BINARY));
     if (packageBinary) package.add(bench::runQuillmar(place, packageBinary));
     demo.add(bench::runNoframedemo(place));
     if (withDialog) dialog.add(bench::runDialog(place));
     if (withWhiptail) whiptail.add(bench::runWhiptail(place));
     minimal.add(bench::runMinimalCurses(place));
+  }
+  if (startUpOnly) {
+    std::filesystem::remove_all(place.directory);
+    printStartUp(packageBinary, package, quillmar, demo, dialog, whiptail, minimal);
+    return 0;
   }
   bench::LineWriterFigures lines = bench::measureLineWriter(kLineWriterRuns);
   bench::PreviewFigures previewRuns = bench::measurePreview(place.directory.c_str(), kProgramRuns);
@@ -127,24 +161,7 @@ int main(int argc, char** argv) {
   quillmarOnly("peak memory, fill# line of 1 KB, KB", longWrites.peakKb1Kb, "");
   table.print();
 
-  // The start-up of each, the package's build (what a Debian user runs) against its peers.
-  std::printf("\nstart-up to first complete frame, package build: %s\n",
-              packageBinary ? packageBinary : "not measured");
-  bench::FigureTable startUp("start-up, ms", {"median", "x whiptail", "x ncurses"});
-  auto started = [&](const char* name, const Runs& runs, const char* goal) {
-    std::optional<double> ms = runs.of(&ProgramRun::firstFrameMs);
-    startUp.row(name,
-                {ms, ratio(ms, whiptail.of(&ProgramRun::firstFrameMs)),
-                 ratio(ms, minimal.of(&ProgramRun::firstFrameMs))},
-                goal);
-  };
-  started("quillmar, package build", package, "<= 0.95 x whiptail, <= 1.2 x ncurses");
-  started("quillmar, this build", quillmar, "");
-  started("noframedemo, this build", demo, "");
-  started("dialog", dialog, "");
-  started("whiptail", whiptail, "");
-  started("ncurses (minimal, shared)", minimal, "");
-  startUp.print();
+  printStartUp(packageBinary, package, quillmar, demo, dialog, whiptail, minimal);
   std::printf(
       "\npreview: a loop of an assignment, a one-line IF and NEXT per pass; PC-BASIC's\n"
       "start-up taken off its time; start-up of a small program's --dump and --version\n\n");

@@ -33,6 +33,11 @@ class Keyboard {
     (void)steps;
     return localClockSeconds();
   }
+  // Whether the clock moves while the program waits for a key. A program that polls INKEY$
+  // and reads the clock in a loop that otherwise changes nothing (a clock on the screen, an
+  // animation by TIMER) is then given a tick of time at each round rather than held until a
+  // key comes.
+  virtual bool timePasses() const { return false; }
   // Called every few thousand statements of a program that runs on: a chance to show the
   // screen and to serve keys and signals, so that no program holds the terminal.
   virtual void pause(const console::ScreenBuffer& screen) { (void)screen; }

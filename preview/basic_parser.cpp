@@ -429,6 +429,8 @@ void Parser::parsePalette() {
   if (takeName("using")) {
     const Token name = token();
     Expr first;
+    if (name.kind == Token::Kind::Name && recordOf(name.text, true) != nullptr)
+      failAt(name, "Type mismatch");  // an array of records holds no colours
     if (name.kind == Token::Kind::Name && !peek().isSymbol("(")) {
       advance();
       first = array(name.text, false);  // the array from its first element

@@ -140,6 +140,7 @@ struct Statement {
   bool questionMark = false;  // INPUT: "? " after the prompt; ON ... GOSUB
   bool keepCursor = false;    // INPUT ;: the line is not ended after the answer
   bool keptArray = false;     // DIM of a STATIC array: again with its bounds, it does nothing
+  bool staticArray = false;   // DIM with constant bounds: ERASE zeroes the array and keeps it
   Scope scope = Scope::Module;
   std::uint32_t line = 0;  // counts from 1
   std::uint32_t jump = 0;

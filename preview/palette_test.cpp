@@ -36,6 +36,10 @@ TEST(Palette, EachNumberShowsTheColourPaletteGaveIt) {
       {"USING an array without a subscript starts at its first element",
        {"DIM p%(15)", "FOR i = 0 TO 15: p%(i) = -1: NEXT", "p%(15) = 1", "PALETTE USING p%"},
        {{15, 0x0000AA}}},
+      {"USING takes the elements in QuickBasic's order, the first subscript the fastest",
+       {"DIM a(3, 4)", "FOR i = 0 TO 3: FOR j = 0 TO 4: a(i, j) = -1: NEXT j, i",
+        "a(3, 0) = 1: a(0, 1) = 63: a(1, 0) = 4", "PALETTE USING a(3, 0)"},
+       {{0, 0x0000AA}, {1, 0xFFFFFF}}},
       {"mode 12 takes 65536 * blue + 256 * green + red, each 0 to 63",
        {"SCREEN 12", "PALETTE 1, 63", "PALETTE 2, 63 * 65536 + 21 * 256"},
        {{1, 0xFF0000}, {2, 0x0055FF}}},
@@ -58,6 +62,10 @@ TEST(Palette, ColoursOutsideTheModeAreRefusedAndChangeNothing) {
       {{"DIM p(10)", "PALETTE USING p(0)"}, 2, "Illegal function call"},
       {{"DIM p(20)", "p(3) = 99", "PALETTE USING p(0)"}, 3, "Illegal function call"},
       {{"DIM p$(20)", "PALETTE USING p$(0)"}, 2, "Type mismatch"},
+      {{"TYPE t", "x AS INTEGER", "END TYPE", "DIM r(20) AS t", "PALETTE USING r"},
+       5,
+       "Type mismatch"},
+      {{"DIM a(15, 1)", "PALETTE USING a(15, 1)"}, 2, "Illegal function call"},
   };
   for (const FaultCase& f : kFaults) expectFault(f);
 

@@ -1,4 +1,6 @@
 // Declarations: DIM, REDIM, ERASE, OPTION BASE, the DEF types, CONST, COMMON and CLEAR.
+#include <algorithm>
+
 #include "preview/ascii_text.h"
 #include "preview/program_parser.h"
 #include "preview/qbasic_words.h"
@@ -223,6 +225,10 @@ void Parser::emitDim(const std::string& spelled, std::vector<Expr> bounds, bool 
   at(index).slot = whole.slot;
   at(index).arguments = std::move(bounds);
   at(index).keptArray = procedure_ != -1 && staticArrays_.contains(key(spelled));
+  // Bounds known before the run make a static array, as QuickBasic's compiler makes it.
+  at(index).staticArray =
+      !redim && std::all_of(at(index).arguments.begin(), at(index).arguments.end(),
+                            [](const Expr& bound) { return bound.kind == Expr::Kind::Constant; });
 }
 
 void Parser::parseClear() {

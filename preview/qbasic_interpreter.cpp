@@ -19,6 +19,8 @@ struct NoKeyWillCome {};
 // a string about one for every 64 bytes made.
 constexpr std::uint64_t kScreenSteps = 250;
 constexpr std::size_t kBytesPerStep = 64;
+// The PC clock's tick, as fine as TIMER reads it: what a loop that goes by the clock waits.
+constexpr double kClockTick = 1 / 18.2;
 
 // One item of a typed answer line: blanks around it dropped; a quoted item taken without its
 // quotes, commas included.
@@ -261,18 +263,25 @@ std::string QBasicInterpreter::inkey() {
   if (idle_ && idle_->drawn != drawn_) steps_ += kScreenSteps;
   if (idle_ && idle_->statement == current_ && idle_->changes == changes_ &&
       (idle_->drawn == drawn_ || idle_->screen == screen_)) {
+    if (idle_->clockReads != clockReads_ && keyboard_.timePasses()) {
+      // The loop goes by the clock: a tick of it passes, or a key comes.
+      keyboard_.sleep(visible(), kClockTick);
+      idle_->clockReads = clockReads_;
+      return keyboard_.inkey(visible());
+    }
     waitForKey();
     idle_.reset();
     return keyboard_.inkey(visible());
   }
   if (!idle_) {
-    idle_.emplace(Idle{current_, changes_, drawn_, screen_});
+    idle_.emplace(Idle{current_, changes_, drawn_, clockReads_, screen_});
     return "";
   }
   if (idle_->drawn != drawn_) idle_->screen = screen_;
   idle_->statement = current_;
   idle_->changes = changes_;
   idle_->drawn = drawn_;
+  idle_->clockReads = clockReads_;
   return "";
 }
 

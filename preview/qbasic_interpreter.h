@@ -72,6 +72,9 @@ class QBasicInterpreter : private FunctionContext {
     std::vector<Value> elements;
     std::vector<std::pair<std::int32_t, std::int32_t>> bounds;  // lowest and highest a dimension
     int pins = 0;  // references into it that a running call holds
+    // Dimensioned with constant bounds, or used without DIM: ERASE zeroes its elements and
+    // keeps its bounds, where it frees a dynamic array.
+    bool isStatic = false;
   };
   // The variables of a running SUB or FUNCTION: its own, and for each parameter passed by
   // reference the caller's.
@@ -90,6 +93,7 @@ class QBasicInterpreter : private FunctionContext {
     std::size_t statement = 0;
     std::uint64_t changes = 0;
     std::uint64_t drawn = 0;
+    std::uint64_t clockReads = 0;
     console::ScreenBuffer screen;
   };
 
@@ -97,7 +101,10 @@ class QBasicInterpreter : private FunctionContext {
   int cursorRow() const override { return printer_.row(); }
   int cursorColumn() const override { return printer_.column(); }
   BasicRandom& random() override { return random_; }
-  double clock() override { return keyboard_.clock(steps_); }
+  double clock() override {
+    ++clockReads_;
+    return keyboard_.clock(steps_);
+  }
   std::string inputKeys(std::size_t count) override;
 
   // qbasic_interpreter.cpp: the run and the screen.
@@ -241,6 +248,7 @@ class QBasicInterpreter : private FunctionContext {
   int errorCode_ = 0;
   std::int32_t errorLine_ = 0;
   std::optional<Idle> idle_;
+  std::uint64_t clockReads_ = 0;  // TIMER, DATE$ and TIME$ read
   NoFiles noFiles_;
   ProgramFiles* files_ = &noFiles_;
   std::map<std::string, std::string> scratch_;  // the files read or written, by name

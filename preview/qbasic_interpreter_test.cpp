@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "qbasic/pc_palette.h"
 #include "tests/support/noframe_pictures.h"
 #include "tests/support/screen_picture.h"
 #include "tests/support/scripted_basic.h"
@@ -596,6 +597,40 @@ TEST(QBasicInterpreter, AnEndlessLoopStopsAtTheLimitAndPausesOnTheWay) {
   // 24 rows fill without a scroll; each line after them costs 3 + 79 + 250 steps.
   EXPECT_LE(keyboard.pauses, 10);
   EXPECT_GE(keyboard.pauses, 9);
+}
+
+}  // namespace
+
+namespace {
+
+// A keyboard on which no key ever comes and whose clock runs only while the program waits.
+class ClockOnlyKeyboard : public preview::Keyboard {
+ public:
+  std::string inkey(const console::ScreenBuffer&) override { return ""; }
+  bool waitForKey(const console::ScreenBuffer&) override { return false; }
+  std::optional<std::string> readLine(console::ScreenBuffer&) override { return std::nullopt; }
+  void sleep(const console::ScreenBuffer&, double seconds) override { now_ += seconds; }
+  double clock(std::uint64_t) override { return now_; }
+  bool timePasses() const override { return true; }
+
+ private:
+  double now_ = 0;
+};
+
+// An animation by TIMER that polls INKEY$ changes nothing between two polls, but it goes by
+// the clock: it is given time, and runs on, where a loop that reads no clock waits for a key.
+TEST(QBasicInterpreter, ALoopThatGoesByTheClockIsGivenTimeNotHeldForAKey) {
+  const char* kAnimation =
+      "t! = TIMER\r\n"
+      "DO\r\n"
+      "  IF TIMER > t! + .1 THEN c = c + 1: PALETTE 1, c: t! = TIMER\r\n"
+      "  k$ = INKEY$\r\n"
+      "LOOP UNTIL k$ <> \"\" OR c = 5\r\n";
+  ClockOnlyKeyboard keyboard;
+  preview::QBasicInterpreter basic(keyboard);
+  EXPECT_EQ(basic.run(kAnimation), Outcome::Ended);
+  EXPECT_EQ(basic.screen().palette()[1], qbasic::egaRgb(5));
+  EXPECT_EQ(basic.run("DO: LOOP WHILE INKEY$ = \"\"\r\n"), Outcome::WaitingForKey);
 }
 
 }  // namespace

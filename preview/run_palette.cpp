@@ -1,6 +1,8 @@
 // PALETTE: what the colour numbers 0 to 15 show. In the text mode each takes one of the EGA's
 // 64 colours, in mode 12 any of the VGA's, given as 65536 * blue + 256 * green + red. Every
 // cell of a number changes at once, those already drawn too.
+#include <vector>
+
 #include "preview/qbasic_interpreter.h"
 #include "qbasic/pc_palette.h"
 
@@ -25,7 +27,8 @@ void QBasicInterpreter::doPalette(const Statement& s) {
   screen_.setPaletteColor(number, rgb);
 }
 
-// PALETTE USING array(first): the colours of the numbers 0 to 15 from 16 elements in a row;
+// PALETTE USING array(first): the colours of the numbers 0 to 15 from 16 elements, in the
+// order QuickBasic keeps them (the first subscript the fastest: a(0, 0), a(1, 0) and on);
 // one of -1 leaves its number as it is.
 void QBasicInterpreter::doPaletteUsing(const Statement& s) {
   ++drawn_;
@@ -38,11 +41,33 @@ void QBasicInterpreter::doPaletteUsing(const Statement& s) {
   } else if (array.bounds.empty()) {
     throw BasicFault("Subscript out of range");
   }
-  if (array.elements.size() - start < 16) throw BasicFault("Illegal function call");
+  // The subscripts of the first element, each counted from its lowest, from its place among
+  // the elements (which this interpreter keeps with the last subscript the fastest).
+  std::vector<std::size_t> sizes;
+  for (auto [low, high] : array.bounds) sizes.push_back(static_cast<std::size_t>(high - low + 1));
+  std::vector<std::size_t> index(sizes.size());
+  for (std::size_t d = sizes.size(); d-- > 0;) {
+    index[d] = start % sizes[d];
+    start /= sizes[d];
+  }
+  auto offset = [&] {
+    std::size_t at = 0;
+    for (std::size_t d = 0; d < sizes.size(); ++d) at = at * sizes[d] + index[d];
+    return at;
+  };
+  // The element after, the first subscript the fastest; false past the last.
+  auto next = [&] {
+    for (std::size_t d = 0; d < sizes.size(); ++d) {
+      if (++index[d] < sizes[d]) return true;
+      index[d] = 0;
+    }
+    return false;
+  };
   // All 16 are checked before any is set.
   qbasic::Palette palette = screen_.palette();
   for (int number = 0; number < 16; ++number) {
-    std::int64_t color = longArgument(array.elements[start + static_cast<std::size_t>(number)]);
+    if (number > 0 && !next()) throw BasicFault("Illegal function call");
+    std::int64_t color = longArgument(array.elements[offset()]);
     if (color != -1) palette[static_cast<std::size_t>(number)] = paletteRgb(number, color);
   }
   for (int number = 0; number < 16; ++number)

@@ -70,6 +70,7 @@ Value& QBasicInterpreter::element(const Expr& target) {
     std::vector<std::pair<std::int32_t, std::int32_t>> bounds(
         count, {program_->optionBase, kImplicitBound});
     dimension(array, arrayVariable(target.scope, target.slot), std::move(bounds));
+    array.isStatic = true;
   }
   if (array.bounds.size() != count) throw BasicFault("Wrong number of dimensions");
   std::size_t offset = 0;
@@ -154,10 +155,24 @@ void QBasicInterpreter::doDim(const Statement& s) {
     erase(array);
   }
   dimension(array, arrayVariable(s.scope, s.slot), std::move(bounds));
+  array.isStatic = s.staticArray;
 }
 
 void QBasicInterpreter::doErase(const Statement& s) {
-  for (const Expr& target : s.targets) erase(arrayOf(target.scope, target.slot));
+  for (const Expr& target : s.targets) {
+    ArrayValue& array = arrayOf(target.scope, target.slot);
+    if (!array.isStatic) {
+      erase(array);
+      continue;
+    }
+    const Value first = initial(arrayVariable(target.scope, target.slot));
+    for (Value& element : array.elements) {
+      release(element);
+      stringBytes_ += first.text.size();
+      element = first;
+    }
+    ++changes_;
+  }
 }
 
 Value QBasicInterpreter::bound(const Expr& expr) {

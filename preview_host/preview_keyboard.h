@@ -29,6 +29,7 @@ class TerminalKeyboard : public preview::Keyboard {
   std::optional<std::string> readLine(console::ScreenBuffer& screen) override;
   void sleep(const console::ScreenBuffer& screen, double seconds) override;
   void beep() override { terminal_.beep(); }
+  bool timePasses() const override { return true; }
   void pause(const console::ScreenBuffer& screen) override;
 
   // The wait after the program's end: any key, one typed ahead included.

@@ -270,6 +270,10 @@ TEST(TerminalCaps, AnsiColoursAreRecognisedFromTheirStrings) {
   EXPECT_TRUE(hasAnsiColors(screen8()));
   caps.foreground = "\x1b[38;5;%p1%dm";
   EXPECT_FALSE(hasAnsiColors(caps));
+  // Bright backgrounds too, now that a palette can ask for them.
+  caps = xterm256();
+  caps.background = "\x1b[%?%p1%{8}%<%t4%p1%d%e48;5;%p1%d%;m";
+  EXPECT_FALSE(hasAnsiColors(caps));
   caps = screen8();
   caps.colors = 0;
   EXPECT_FALSE(hasAnsiColors(caps));

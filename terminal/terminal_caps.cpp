@@ -56,9 +56,9 @@ bool hasAnsiColors(const TerminalCaps& caps) {
   for (int index = 0; index < brightest; ++index) {
     std::string digit = std::to_string(index % 8);
     std::string text = index < 8 ? "\x1b[3" + digit + "m" : "\x1b[9" + digit + "m";
+    std::string back = index < 8 ? "\x1b[4" + digit + "m" : "\x1b[10" + digit + "m";
     if (expandCapability(caps.foreground, index) != text) return false;
-    if (index < 8 && expandCapability(caps.background, index) != "\x1b[4" + digit + "m")
-      return false;
+    if (expandCapability(caps.background, index) != back) return false;
   }
   return true;
 }
