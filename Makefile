@@ -107,9 +107,10 @@ fuzz:
 	@fuzz/run.sh
 
 # The Debian package, built in a directory of its own as Debian builds: with its compiler
-# flags and without the tests, linked to the system's shared libraries, the C++ runtime among
-# them, so that a fix to any of them reaches the program (QUILLMAR_STATIC_CXX_RUNTIME=ON links
-# the C++ runtime in for a faster start; the package leaves it off). The package lands in
+# flags and without the tests, linked to the system's shared C library, maths library and
+# terminal libraries, so that a fix to any of them reaches the program; the compiler's C++
+# runtime is linked in (QUILLMAR_STATIC_CXX_RUNTIME in the package preset), since loading
+# libstdc++.so and libgcc_s.so takes longer than the rest of the start. The package lands in
 # $(BUILD); lintian checks it.
 DEB_BUILD ?= $(BUILD)-deb
 deb: deb-build

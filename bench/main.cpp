@@ -4,7 +4,8 @@
 // line writer against a plain write loop, and the preview's interpreter against PC-BASIC;
 // medians throughout.
 // quillmar_bench [commit [package-quillmar]]: what it measured, for the heading, and the
-// quillmar of the package's build (shared libraries), whose start-up is measured beside them.
+// quillmar of the package's build (the C++ runtime linked in, the other libraries shared),
+// whose start-up is measured beside them.
 // With QUILLMAR_BENCH_ONLY=start-up in the environment, only the start-up of the programs,
 // in 41 rounds: for trying what makes the start faster.
 #include <stdlib.h>
