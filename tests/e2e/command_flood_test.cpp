@@ -171,7 +171,12 @@ TEST(CommandFlood, CtrlCGetsPastRepliesThatFillAnUnreadLine) {
   ASSERT_NO_FATAL_FAILURE(enterBuilder(session));
   session.type("shell>\r");
   ASSERT_SHOWS(session, ">>");
-  session.type("stty -echo; printf '\\033[6n%.0s' $(seq 1000); echo flo''oded; cat\r");
+  // The program that reads prints the mark itself: a shell's own echo before it starts the
+  // reader would leave a moment in which Ctrl+C reaches only the shell, which some shells
+  // miss while they fork.
+  session.type(
+      "stty -echo; printf '\\033[6n%.0s' $(seq 1000); "
+      "exec awk 'BEGIN { printf \"flo\" \"oded\\n\"; fflush(); getline }'\r");
   ASSERT_SHOWS(session, "flooded");
   session.type("\x03");
   // The builder's prompt again, under what the command left.
